@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/NodeHandle.h"
+
+#include <array>
+#include <string>
+
+// The one long-lived controller: owns the options, the streaks and the
+// thanks-card flag, and keeps exactly one screen (title or match) alive,
+// switching on the frame after another screen writes `state`.
+class MainManager : public engine::Behaviour {
+    ENGINE_COMPONENT(MainManager)
+public:
+    enum class State { Init = 0, Title = 1, Game = 2, Finish = 3 };
+
+    MainManager();
+
+    // The cached instance; searched for in the live scene when none is cached.
+    static MainManager* Instance();
+    static void ResetStatics();
+
+    bool IsJa() const;
+    std::string GetPlayerName(int no) const;
+    // 0: only the thanks flag; anything else: the options and streaks.
+    void Save(int save);
+    void Load();
+    void OnTwitterButton();
+    void PlayMovieAd();
+
+    void OnStartUp() override;
+    void OnFrame() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    State state = State::Init;
+    engine::NodeHandle goMenu;
+    engine::NodeHandle goGame;
+    std::array<std::string, 12> playerNameList;
+    bool isThanksCard = false;
+    int gameSpeed = 0;
+    int sound = 0;
+    int continueWin = 0;
+    int continueLose = 0;
+    engine::NodeHandle goInterstitialScene; // set in the scene
+    bool isDebug = false;                   // set in the scene (--debug)
+
+private:
+    void LoadTitleManager();
+    void LoadGameManager();
+    void SetCameraFitter();
+
+    static inline MainManager* instance = nullptr;
+    static inline engine::NodeHandle instanceNode;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Component.h"
+#include "Routine.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// A component with game code. The scene calls three steps:
+//  - OnCreate: inside the call that creates the node (for a template: after
+//    the whole tree with its fields and node references exists, parents
+//    before children, in template order);
+//  - OnStartUp: once, in the first frame in which the node is active, before
+//    any frame step of that frame;
+//  - OnFrame: once per frame while the node is active in the hierarchy, in
+//    creation order.
+// Routines started here belong to this behaviour: they pause while its node
+// is inactive and end when its node is destroyed.
+class Behaviour : public Component {
+public:
+    virtual void OnCreate() {}
+    virtual void OnStartUp() {}
+    virtual void OnFrame() {}
+
+    // Runs the routine's first step at once (up to its first wait) and
+    // resumes it in later frames. Answers an id for StopRoutine.
+    uint64_t StartRoutine(Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopAllRoutines();
+};
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Component.h"
+#include "Vec3.h"
+
+namespace engine {
+
+// A rectangle for the point-overlap query (Scene::OverlapPoint). Its size is
+// `size` when set, otherwise its node's rectangle; both in the node's local
+// units, centred on the node plus `offset`.
+class BoxCollider2D : public Component {
+    ENGINE_COMPONENT(BoxCollider2D)
+public:
+    Vec2 Size() const { return size; }
+    void SetSize(Vec2 s) { size = s; }
+    Vec2 Offset() const { return offset; }
+    void SetOffset(Vec2 o) { offset = o; }
+    // True when the world point lies inside the rectangle.
+    bool Contains(Vec2 worldPoint) const;
+
+    void VisitFields(FieldVisitor& v) override;
+
+private:
+    Vec2 size;
+    Vec2 offset;
+};
+
+} // namespace engine

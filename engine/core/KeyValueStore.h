@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The persistent store of 32-bit integers by key. A missing key reads 0.
+// Every write is durable when it returns; a batch lands as one replacement
+// of the stored file, so a crash leaves all of its keys old or all new.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual int32_t GetInt(std::string_view key) const = 0;
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual void SetInts(const std::vector<std::pair<std::string, int32_t>>& values) = 0;
+    virtual std::map<std::string, int32_t> All() const = 0;
+};
+
+} // namespace engine

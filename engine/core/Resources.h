@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AudioBackend.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A picture by resource path; width and height are its native size in
+// design units (its pixel size). Invalid (0 × 0) when the file is missing.
+struct Picture {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    bool IsValid() const { return width > 0 && height > 0; }
+};
+
+// A sound by resource path; id 0 (silence) when it is missing or broken.
+struct AudioClip {
+    std::string path;
+    ClipId id = 0;
+    double length = 0.0;
+    bool IsValid() const { return id != 0; }
+};
+
+// The resource tree: pictures (.png), sounds (.wav), node templates and
+// scenes (.json), all named by path without extension ("Trumps/s01",
+// "Sounds/bgm_00", "Prefabs/GameManager"). Everything is loaded once and
+// cached, so asking again is cheap. Pictures are not decoded here: only the
+// size is read from the file header; drawing backends decode on first draw.
+class Resources {
+public:
+    Resources(std::filesystem::path root, AudioBackend& audio);
+    ~Resources();
+
+    const std::filesystem::path& Root() const { return root; }
+    std::filesystem::path FilePath(std::string_view resourcePath, std::string_view extension) const;
+
+    Picture LoadPicture(std::string_view resourcePath);
+    AudioClip LoadClip(std::string_view resourcePath);
+    // Parsed template or scene; throws TemplateError naming the file when it
+    // is missing or not valid JSON.
+    const nlohmann::json& LoadTemplate(std::string_view resourcePath);
+
+    // Where the resource tree is: $VELLIX_RESOURCES, else "resources" next to
+    // the executable, else <prefix>/share/vellix/resources.
+    static std::filesystem::path Locate(const std::filesystem::path& executable);
+
+private:
+    std::filesystem::path root;
+    AudioBackend& audio;
+    std::map<std::string, Picture, std::less<>> pictures;
+    std::map<std::string, AudioClip, std::less<>> clips;
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templates;
+};
+
+} // namespace engine

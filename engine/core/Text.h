@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Color.h"
+#include "Component.h"
+#include "DrawList.h"
+
+#include <string>
+
+namespace engine {
+
+// A text label inside its node's rectangle (Node::Size): wrapped to the
+// rectangle's width, "\n" breaks lines, centred vertically. `fontSize` is in
+// design units.
+class Text : public Component {
+    ENGINE_COMPONENT(Text)
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string newText) { text = std::move(newText); }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size) { fontSize = size; }
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    TextAlign Alignment() const { return align; }
+    void SetAlignment(TextAlign a) { align = a; }
+    bool TakesInput() const { return takesInput; }
+
+    void VisitFields(FieldVisitor& v) override;
+
+private:
+    std::string text;
+    float fontSize = 40.0f;
+    Color color{0.0f, 0.0f, 0.0f, 1.0f};
+    TextAlign align = TextAlign::Center;
+    bool takesInput = true;
+};
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "HeadlessClock.h"
+#include "NullRenderer.h"
+#include "RecordingAudio.h"
+#include "RecordingSystem.h"
+#include "ScriptedInput.h"
+#include "engine/core/Application.h"
+#include "engine/core/KeyValueStore.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class ComponentRegistry;
+
+struct HeadlessOptions {
+    std::filesystem::path resourceRoot; // empty: Resources::Locate of the running binary
+    uint64_t seed = 1;
+    std::string language = "en";
+    std::string version = "1.0.0";
+    std::string identifier = "com.example.app";
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::vector<std::string> omitNodes;
+    std::string firstScene = "Scenes/Main";
+    KeyValueStore* store = nullptr; // nullptr: an in-memory store owned by the run
+};
+
+// A whole application on the headless backend, with the pointer driven in
+// world points. What unit tests, scenario tests and vellix-sim use.
+// Same seed, same calls: the same run, byte for byte.
+class HeadlessRun {
+public:
+    HeadlessRun(const ComponentRegistry& registry, HeadlessOptions options);
+    ~HeadlessRun();
+
+    // Runs n frames; answers false as soon as the game quits.
+    bool Frames(int n = 1);
+    bool Seconds(double seconds); // frames until that much game time passed
+    bool HasQuit() const { return quit; }
+
+    // Pointer in world points (converted through the main camera).
+    void PointerTo(Vec2 world);
+    void Down() { input.Press(); }
+    void Up() { input.Release(); }
+    // Move, down for one frame, up in the next (two frames).
+    bool Tap(Vec2 world);
+    // Press at `from`, move over `steps` frames, release at `to`.
+    bool Drag(Vec2 from, Vec2 to, int steps = 10);
+    // Taps the centre of the active node at `path` (from the scene root);
+    // false when there is no such active node.
+    bool Click(const std::string& path);
+    bool Back(int frames = 1);
+
+    Scene& GetScene() { return app->GetScene(); }
+    Application& App() { return *app; }
+    ScriptedInput& Input() { return input; }
+    RecordingAudio& Audio() { return audio; }
+    RecordingSystem& System() { return system; }
+    KeyValueStore& Store() { return *store; }
+
+    // The runner's JSON: `dump` of a subtree, and `state`.
+    nlohmann::json Dump(const std::string& path = "");
+    nlohmann::json State();
+
+private:
+    HeadlessClock clock;
+    ScriptedInput input;
+    NullRenderer renderer;
+    RecordingAudio audio;
+    RecordingSystem system;
+    std::unique_ptr<KeyValueStore> ownedStore;
+    KeyValueStore* store;
+    std::unique_ptr<Application> app;
+    bool quit = false;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/InputSource.h"
+
+#include <deque>
+
+namespace engine {
+
+// The pointer and back key driven by a test or a script. Presses and
+// releases are queued: each one is seen in exactly one frame, in order, even
+// when a press and its release are queued before the same frame.
+class ScriptedInput : public InputSource {
+public:
+    ScriptedInput(int screenWidth, int screenHeight);
+
+    void MoveTo(Vec2 screen); // takes effect at the next Poll
+    void Press();
+    void Release();
+    void SetBackHeld(bool held) { backHeld = held; }
+
+    InputState Poll() override;
+    const InputState& Last() const { return last; }
+
+private:
+    enum class Edge { Down, Up };
+    std::deque<Edge> edges;
+    Vec2 position;
+    bool held = false;
+    bool backHeld = false;
+    InputState last;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/AudioBackend.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/InputSource.h"
+#include "engine/core/RenderBackend.h"
+#include "engine/core/SystemServices.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+struct SdlOptions {
+    std::filesystem::path resourceRoot;     // where "Trumps/s01" etc. are found
+    std::string renderer;                   // "", "opengl" or "software"; "" picks the default
+    std::optional<std::string> language;    // --lang: "ja" or "en"
+    std::filesystem::path screenshotFile;   // --screenshot FILE
+    int screenshotFrames = 0;               // --frames N: write it after N frames, then quit
+};
+
+// No display, or no window could be made. The message says which.
+struct DisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The real platform: one portrait window with its renderer, input, sound and
+// system services on SDL2. Only this folder includes SDL headers.
+class SdlPlatform {
+public:
+    // Opens the window (hidden until the renderer exists); throws
+    // DisplayError when there is no display.
+    explicit SdlPlatform(const SdlOptions& options);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    FrameClock& Clock();
+    InputSource& Input();
+    RenderBackend& Renderer();
+    AudioBackend& Audio();
+    SystemServices& System();
+
+    // The game's screen: the window's drawable size at start, in pixels.
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace engine
