@@ -42,9 +42,13 @@ private:
     // Runs one step; answers false when the routine has finished.
     bool Step(Entry& entry, double now, uint64_t frame);
     Entry* FindEntry(uint64_t id);
+    static bool IsDue(const Entry& entry, double now, uint64_t frame);
 
     std::vector<Entry> entries;
     uint64_t nextId = 1;
+    // Ids of the routines on the call stack right now (a routine's step may
+    // start another, whose first step runs inside it).
+    std::vector<uint64_t> running;
 };
 
 } // namespace engine
