@@ -1,0 +1,317 @@
+#include "engine/core/FileKeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, int32_t>;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Each test gets a fresh data directory of its own.
+class FileKeyValueStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::path(testing::TempDir()) / "vellix-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        directory = root / "data";
+    }
+    void TearDown() override
+    {
+        fs::permissions(root, fs::perms::owner_all);
+        if (fs::exists(directory))
+            fs::permissions(directory, fs::perms::owner_all);
+        fs::remove_all(root);
+    }
+
+    fs::path SaveFile() const { return directory / "save.json"; }
+    Values SavedValues() const { return nlohmann::json::parse(ReadText(SaveFile())).get<Values>(); }
+    std::vector<fs::path> BrokenFiles() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(directory))
+            if (entry.path().filename().string().starts_with("save.json.broken-"))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path root;
+    fs::path directory;
+};
+
+TEST_F(FileKeyValueStoreTest, ValuesSurviveReopening)
+{
+    directory = root / "not" / "yet" / "there";
+    {
+        FileKeyValueStore store(directory);
+        EXPECT_EQ(store.FilePath(), SaveFile());
+        EXPECT_FALSE(store.HasKey("record_0"));
+        EXPECT_EQ(store.GetInt("record_0"), 0);
+        store.SetInt("record_0", 5);
+        store.SetInts({ { "record_1", -1 }, { "record_2", 2147483647 }, { "record_0", 6 } });
+        EXPECT_EQ(SavedValues(), store.All());
+    }
+    FileKeyValueStore reopened(directory);
+    EXPECT_EQ(reopened.All(), (Values { { "record_0", 6 }, { "record_1", -1 }, { "record_2", 2147483647 } }));
+    EXPECT_TRUE(reopened.HasKey("record_1"));
+    EXPECT_FALSE(fs::exists(directory / "save.json.tmp"));
+}
+
+TEST_F(FileKeyValueStoreTest, DirectoryThatCannotBeCreatedIsNamed)
+{
+    WriteText(root / "plain-file", "");
+    directory = root / "plain-file" / "data";
+    try {
+        FileKeyValueStore store(directory);
+        FAIL() << "no error for " << directory;
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(directory.string()), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(FileKeyValueStoreTest, ValuesAtTheEdgesOfThirtyTwoBitsLoadUnchanged)
+{
+    fs::create_directories(directory);
+    const std::string text = R"({"max": 2147483647, "min": -2147483648, "zero": 0})";
+    WriteText(SaveFile(), text);
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(store.All(), (Values { { "max", 2147483647 }, { "min", -2147483647 - 1 }, { "zero", 0 } }));
+    EXPECT_EQ(ReadText(SaveFile()), text);
+    EXPECT_TRUE(BrokenFiles().empty());
+}
+
+class DamagedSaveTest : public FileKeyValueStoreTest, public testing::WithParamInterface<std::string> { };
+
+// A damaged file is kept under a new name with its bytes as they were; the
+// game starts empty and its next save does not touch the kept copy.
+TEST_P(DamagedSaveTest, IsMovedAsideAndTheStoreStartsEmpty)
+{
+    fs::create_directories(directory);
+    WriteText(SaveFile(), GetParam());
+    testing::internal::CaptureStderr();
+    std::optional<FileKeyValueStore> store(std::in_place, directory);
+    const std::string message = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(store->All().empty());
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    const std::vector<fs::path> broken = BrokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(ReadText(broken[0]), GetParam());
+    EXPECT_NE(message.find(broken[0].string()), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+
+    store->SetInt("record_0", 1);
+    EXPECT_EQ(ReadText(broken[0]), GetParam());
+    store.reset();
+    EXPECT_EQ(FileKeyValueStore(directory).All(), (Values { { "record_0", 1 } }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
+    testing::Values("", "{\"record_0\": 1", "[1, 2]", "7", "{\"record_0\": \"1\"}", "{\"record_0\": 1.5}",
+        "{\"record_0\": 2147483648}", "{\"record_0\": -2147483649}", "{\"record_0\": 18446744073709551616}",
+        "{\"record_0\": null}", "{\"record_0\": {}}"));
+
+TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
+{
+    fs::create_directories(directory);
+    for (const char* text : { "first", "second" }) {
+        WriteText(SaveFile(), text);
+        testing::internal::CaptureStderr();
+        FileKeyValueStore store(directory);
+        testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& path : BrokenFiles())
+        kept.push_back(ReadText(path));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string> { "first", "second" }));
+}
+
+// The temporary file's name taken by a directory makes the save fail on
+// every machine, root or not.
+TEST_F(FileKeyValueStoreTest, FailedSaveKeepsTheOldFileAndTheValueInMemory)
+{
+    FileKeyValueStore store(directory);
+    store.SetInt("record_0", 1);
+    const std::string before = ReadText(SaveFile());
+    fs::create_directory(directory / "save.json.tmp");
+
+    testing::internal::CaptureStderr();
+    store.SetInts({ { "record_0", 2 }, { "record_1", 3 } });
+    const std::string message = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(ReadText(SaveFile()), before);
+    EXPECT_EQ(store.GetInt("record_0"), 2);
+    EXPECT_NE(message.find("saving failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
+    EXPECT_NE(message.find("previous"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+
+    // Once saving works again, the next save carries the values kept in memory.
+    fs::remove(directory / "save.json.tmp");
+    store.SetInt("record_2", 4);
+    EXPECT_EQ(SavedValues(), (Values { { "record_0", 2 }, { "record_1", 3 }, { "record_2", 4 } }));
+}
+
+TEST_F(FileKeyValueStoreTest, FailedSaveInReadOnlyDirectoryKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    FileKeyValueStore store(directory);
+    store.SetInt("record_0", 1);
+    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+
+    testing::internal::CaptureStderr();
+    store.SetInt("record_0", 2);
+    const std::string message = testing::internal::GetCapturedStderr();
+
+    fs::permissions(directory, fs::perms::owner_all);
+    EXPECT_EQ(SavedValues(), (Values { { "record_0", 1 } }));
+    EXPECT_EQ(store.GetInt("record_0"), 2);
+    EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(directory / "save.json.tmp"));
+}
+
+// flock belongs to the open file, so a second store in this very process
+// is refused just like one in another process.
+TEST_F(FileKeyValueStoreTest, SecondInstanceIsRefusedUntilTheFirstCloses)
+{
+    std::optional<FileKeyValueStore> first(std::in_place, directory);
+    try {
+        FileKeyValueStore second(directory);
+        FAIL() << "a second store opened " << directory;
+    } catch (const StoreLockedError& error) {
+        EXPECT_EQ(std::string(error.what()),
+            "another Vellix is already running with the data directory " + directory.string());
+    }
+    first.reset();
+    EXPECT_NO_THROW(FileKeyValueStore again(directory));
+}
+
+TEST_F(FileKeyValueStoreTest, SecondProcessIsRefused)
+{
+    FileKeyValueStore store(directory);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int status = 1;
+        try {
+            FileKeyValueStore second(directory);
+        } catch (const StoreLockedError&) {
+            status = 0;
+        } catch (...) {
+            status = 2;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the second process opened the store, 2: another error";
+}
+
+// A child saves key i = i for i = 1, 2, ... and reports each save once it
+// has returned; it is killed in the middle. Whatever moment the kill hit,
+// the file must parse and hold every reported save.
+TEST_F(FileKeyValueStoreTest, KilledWriterLeavesEveryReportedSave)
+{
+    constexpr int KILL_AFTER = 40;
+    constexpr int MAX_WRITES = 100000;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        FileKeyValueStore store(directory);
+        for (int i = 1; i <= MAX_WRITES; ++i) {
+            store.SetInt(std::to_string(i), i);
+            if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
+                _exit(1);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    int reported = 0;
+    int value = 0;
+    while (reported < KILL_AFTER && read(pipeEnds[0], &value, sizeof value) == sizeof value)
+        reported = value;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    while (read(pipeEnds[0], &value, sizeof value) == sizeof value)
+        reported = value;
+    close(pipeEnds[0]);
+    ASSERT_GE(reported, KILL_AFTER);
+
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(BrokenFiles().empty());
+    for (int i = 1; i <= reported; ++i)
+        ASSERT_EQ(store.GetInt(std::to_string(i)), i) << "save " << i << " of " << reported;
+}
+
+struct DirectoryCase {
+    std::optional<std::string> dataHome;
+    std::string expected;
+};
+
+class DefaultDirectoryTest : public testing::TestWithParam<DirectoryCase> {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : { "XDG_DATA_HOME", "HOME" })
+            if (const char* value = std::getenv(name))
+                saved.emplace_back(name, value);
+        setenv("HOME", "/home/player", 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        for (const auto& [name, value] : saved)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+// A relative XDG_DATA_HOME is to be ignored, as if unset.
+TEST_P(DefaultDirectoryTest, FollowsTheUsersDataHome)
+{
+    if (GetParam().dataHome)
+        setenv("XDG_DATA_HOME", GetParam().dataHome->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(FileKeyValueStore::DefaultDirectory(), fs::path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, DefaultDirectoryTest,
+    testing::Values(DirectoryCase { "/data/share", "/data/share/vellix" },
+        DirectoryCase { std::nullopt, "/home/player/.local/share/vellix" },
+        DirectoryCase { "", "/home/player/.local/share/vellix" },
+        DirectoryCase { "relative/share", "/home/player/.local/share/vellix" }));
+
+} // namespace
+} // namespace engine
