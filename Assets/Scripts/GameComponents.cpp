@@ -1,10 +1,14 @@
 #include "GameComponents.h"
 
+#include "Ads/InterstitialScene.h"
+#include "Ads/ReelbreakInterstitial.h"
 #include "Data.h"
 #include "GameRecordManager.h"
 #include "Language.h"
 #include "MainManager.h"
+#include "SetWindowFrame.h"
 #include "SoundManager.h"
+#include "Version.h"
 #include "engine/core/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
@@ -12,6 +16,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     registry.Register<MainManager>();
     registry.Register<SoundManager>();
     registry.Register<GameRecordManager>();
+    registry.Register<SetWindowFrame>();
+    registry.Register<Version>();
+    registry.Register<InterstitialScene>();
+    registry.Register<ReelbreakInterstitial>();
 
     registry.AddStaticReset(&Data::ResetStatics);
     registry.AddStaticReset(&Language::ResetStatics);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "SingleInstance.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/NodeHandle.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,5 +37,7 @@ public:
     int maxWinRate = 0;
 
 private:
-    static inline GameRecordManager* instance = nullptr;
+    bool IsRecordIndex(int no) const;
+
+    static inline SingleInstance<GameRecordManager> instance;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "SingleInstance.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/NodeHandle.h"
 
 #include <array>
 #include <string>
+#include <string_view>
+
+class InterstitialScene;
 
 // The one long-lived controller: owns the options, the streaks and the
 // thanks-card flag, and keeps exactly one screen (title or match) alive,
@@ -42,13 +46,15 @@ public:
     int continueWin = 0;
     int continueLose = 0;
     engine::NodeHandle goInterstitialScene; // set in the scene
-    bool isDebug = false;                   // set in the scene (--debug)
+    bool isDebug = false; // set in the scene (--debug)
 
 private:
     void LoadTitleManager();
     void LoadGameManager();
     void SetCameraFitter();
+    static void DestroyScreen(engine::NodeHandle& screen);
+    engine::Node* CreateScreen(std::string_view templatePath, std::string name);
+    InterstitialScene* InterstitialHook() const;
 
-    static inline MainManager* instance = nullptr;
-    static inline engine::NodeHandle instanceNode;
+    static inline SingleInstance<MainManager> instance;
 };

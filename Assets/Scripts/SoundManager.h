@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SingleInstance.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Behaviour.h"
 
@@ -54,7 +55,7 @@ public:
 
 private:
     static constexpr int MAX_SE_AUDIO_SOURCE = 5;
-    static inline SoundManager* instance = nullptr;
+    static inline SingleInstance<SoundManager> instance;
 
     engine::AudioSource* bgmAudioSource = nullptr;
     std::vector<engine::AudioSource*> seAudioSourceList;

@@ -1,0 +1,204 @@
+// The vellix executable: reads the command line, opens the store and the SDL
+// platform, and runs the first scene until the game or the window asks to
+// quit. Everything else lives in the game and engine libraries. Standard
+// output carries only the game's own "#####" console lines (and --help and
+// --version); every diagnostic goes to standard error.
+
+#include "Ads/ReelbreakInterstitial.h"
+#include "GameComponents.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FileKeyValueStore.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TemplateError.h"
+#include "engine/sdl/SdlPlatform.h"
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+constexpr const char* USAGE = R"(Usage: vellix [OPTION]...
+Vellix, a real-time card game against one computer opponent.
+
+  --help                      show this help and exit
+  --version                   show the version and exit
+  --data-dir DIR              keep the options and statistics in DIR
+                              (default: $XDG_DATA_HOME/vellix, else ~/.local/share/vellix)
+  --lang ja|en                Japanese or English texts (default: the system language)
+  --no-ads                    run without the advert network
+  --debug                     show the match's debug panel
+  --seed N                    seed the random generator with N (default: from entropy)
+  --screenshot FILE           write a PNG picture of the window to FILE, then quit
+  --frames N                  take the screenshot after N frames (default 60)
+  --renderer opengl|software  pick the renderer (default: opengl when available)
+)";
+
+constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool noAds = false;
+    bool debug = false;
+    std::filesystem::path dataDir;
+    std::optional<std::string> language;
+    std::optional<uint64_t> seed;
+    std::filesystem::path screenshot;
+    std::optional<int> frames;
+    std::string renderer;
+};
+
+template <class Number> Number ParseNumber(std::string_view option, std::string_view text, Number smallest)
+{
+    Number value {};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < smallest)
+        throw UsageError(std::string(option) + " wants a whole number of at least " + std::to_string(smallest)
+            + ", not '" + std::string(text) + "'");
+    return value;
+}
+
+std::string OneOf(std::string_view option, std::string_view text, std::string_view first, std::string_view second)
+{
+    if (text != first && text != second)
+        throw UsageError(std::string(option) + " wants " + std::string(first) + " or " + std::string(second) + ", not '"
+            + std::string(text) + "'");
+    return std::string(text);
+}
+
+std::filesystem::path NonEmpty(std::string_view option, std::string_view text)
+{
+    if (text.empty())
+        throw UsageError(std::string(option) + " needs a path, not an empty word");
+    return std::filesystem::path(text);
+}
+
+CommandLine ParseCommandLine(int argc, char** argv)
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc)
+                throw UsageError(std::string(option) + " needs a value");
+            return argv[++i];
+        };
+        if (option == "--help")
+            line.help = true;
+        else if (option == "--version")
+            line.version = true;
+        else if (option == "--no-ads")
+            line.noAds = true;
+        else if (option == "--debug")
+            line.debug = true;
+        else if (option == "--data-dir")
+            line.dataDir = NonEmpty(option, value());
+        else if (option == "--lang")
+            line.language = OneOf(option, value(), "ja", "en");
+        else if (option == "--seed")
+            line.seed = ParseNumber<uint64_t>(option, value(), 0);
+        else if (option == "--screenshot")
+            line.screenshot = NonEmpty(option, value());
+        else if (option == "--frames")
+            line.frames = ParseNumber<int>(option, value(), 1);
+        else if (option == "--renderer")
+            line.renderer = OneOf(option, value(), "opengl", "software");
+        else
+            throw UsageError("unknown option '" + std::string(option) + "'");
+    }
+    return line;
+}
+
+std::filesystem::path ExecutablePath(const char* argv0)
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0, error) : path;
+}
+
+engine::ApplicationOptions MakeOptions(
+    const CommandLine& line, const std::filesystem::path& resourceRoot, const engine::SdlPlatform& platform)
+{
+    engine::ApplicationOptions options;
+    options.resourceRoot = resourceRoot;
+    options.seed = line.seed;
+    if (line.noAds)
+        options.omitNodes.emplace_back(ReelbreakInterstitial::kTypeName);
+    if (line.debug)
+        options.sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+    options.screenWidth = platform.ScreenWidth();
+    options.screenHeight = platform.ScreenHeight();
+    return options;
+}
+
+int Run(const CommandLine& line, const char* argv0)
+{
+    const std::filesystem::path resourceRoot = engine::Resources::Locate(ExecutablePath(argv0));
+    engine::FileKeyValueStore store(
+        line.dataDir.empty() ? engine::FileKeyValueStore::DefaultDirectory() : line.dataDir);
+
+    engine::SdlOptions sdlOptions;
+    sdlOptions.resourceRoot = resourceRoot;
+    sdlOptions.renderer = line.renderer;
+    sdlOptions.language = line.language;
+    sdlOptions.screenshotFile = line.screenshot;
+    sdlOptions.screenshotFrames = line.frames.value_or(line.screenshot.empty() ? 0 : DEFAULT_SCREENSHOT_FRAMES);
+    engine::SdlPlatform platform(sdlOptions);
+
+    engine::ComponentRegistry registry;
+    RegisterGameComponents(registry);
+    engine::Application app(engine::Platform { platform.Clock(), platform.Input(), platform.Renderer(),
+                                platform.Audio(), platform.System(), store },
+        registry, MakeOptions(line, resourceRoot, platform));
+    app.Start();
+    while (app.RunFrame()) { }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line;
+    try {
+        line = ParseCommandLine(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "vellix: " << error.what() << "\n\n" << USAGE;
+        return EXIT_USAGE;
+    }
+    if (line.help) {
+        std::cout << USAGE;
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "vellix " << VELLIX_VERSION << '\n';
+        return 0;
+    }
+
+    try {
+        return Run(line, argv[0]);
+    } catch (const engine::StoreLockedError& error) {
+        std::cerr << "vellix: " << error.what() << '\n';
+    } catch (const engine::DisplayError& error) {
+        std::cerr << "vellix: " << error.what() << '\n';
+    } catch (const engine::TemplateError& error) {
+        std::cerr << "vellix: the game's resources are damaged: " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "vellix: " << error.what() << '\n';
+    }
+    return 1;
+}
