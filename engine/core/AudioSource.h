@@ -13,11 +13,14 @@ class AudioSource : public Component {
     ENGINE_COMPONENT(AudioSource)
 public:
     AudioSource() = default;
-    explicit AudioSource(VoiceKind kind) : kind(kind) {}
+    explicit AudioSource(VoiceKind kind)
+        : kind(kind)
+    {
+    }
     ~AudioSource() override;
 
     void SetClip(const AudioClip& newClip) { clip = newClip; }
-    void ClearClip() { clip = AudioClip{}; }
+    void ClearClip() { clip = AudioClip {}; }
     const AudioClip& Clip() const { return clip; }
     void SetLoop(WrapMode mode) { wrap = mode; }
     WrapMode Loop() const { return wrap; }
@@ -34,6 +37,8 @@ public:
     void SetMute(bool m);
 
     void VisitFields(FieldVisitor& v) override;
+    // Also copies the voice kind, the clip and the loop mode.
+    void CopyFieldsFrom(const Component& other) override;
 
 private:
     VoiceId Voice();

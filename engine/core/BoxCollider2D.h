@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct WorldTransform;
+
 // A rectangle for the point-overlap query (Scene::OverlapPoint). Its size is
 // `size` when set, otherwise its node's rectangle; both in the node's local
 // units, centred on the node plus `offset`.
@@ -17,6 +19,9 @@ public:
     void SetOffset(Vec2 o) { offset = o; }
     // True when the world point lies inside the rectangle.
     bool Contains(Vec2 worldPoint) const;
+    // The same, with the node's world transform already known (the scene's
+    // overlap walk computes it on the way down).
+    bool ContainsAt(Vec2 worldPoint, const WorldTransform& world) const;
 
     void VisitFields(FieldVisitor& v) override;
 

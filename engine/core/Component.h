@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -18,10 +20,14 @@ public:
 
     virtual std::string_view TypeName() const = 0;
     // Lists the fields that templates may set and the inspector prints.
-    virtual void VisitFields(FieldVisitor&) {}
+    virtual void VisitFields(FieldVisitor&) { }
     // A fresh component of the same type with the same field values, for
     // Node::Clone. The default copies through VisitFields.
     virtual void CopyFieldsFrom(const Component& other);
+    // An empty component of the same type (what Clone fills through
+    // CopyFieldsFrom); ENGINE_COMPONENT provides it for every type that can be
+    // built without arguments, nullptr otherwise.
+    virtual std::unique_ptr<Component> CreateEmpty() const { return nullptr; }
 
     Node& GetNode() const { return *node; }
     Scene& GetScene() const;
@@ -34,9 +40,16 @@ private:
 } // namespace engine
 
 // Names a component type: `class Image : public Component { ENGINE_COMPONENT(Image) ... };`
-#define ENGINE_COMPONENT(Name)                                                                     \
-public:                                                                                            \
-    static constexpr std::string_view kTypeName = #Name;                                           \
-    std::string_view TypeName() const override { return kTypeName; }                               \
-                                                                                                   \
+#define ENGINE_COMPONENT(Name)                                                                                         \
+public:                                                                                                                \
+    static constexpr std::string_view kTypeName = #Name;                                                               \
+    std::string_view TypeName() const override { return kTypeName; }                                                   \
+    std::unique_ptr<::engine::Component> CreateEmpty() const override                                                  \
+    {                                                                                                                  \
+        if constexpr (std::is_default_constructible_v<Name>)                                                           \
+            return std::make_unique<Name>();                                                                           \
+        else                                                                                                           \
+            return nullptr;                                                                                            \
+    }                                                                                                                  \
+                                                                                                                       \
 private:

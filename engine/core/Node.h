@@ -4,9 +4,11 @@
 #include "NodeHandle.h"
 #include "Vec3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -115,6 +117,20 @@ public:
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // The engine's own component types on this node, as bits, so the walks of
+    // every frame (drawing, overlap, hit test, animations) skip the nodes that
+    // carry none of them without asking each component.
+    enum class EngineKind : uint32_t {
+        Image = 1,
+        Text = 2,
+        Button = 4,
+        DragTrigger = 8,
+        UiLayer = 16,
+        BoxCollider2D = 32,
+        Animation = 64,
+    };
+    bool Has(EngineKind kind) const { return (engineKinds & static_cast<uint32_t>(kind)) != 0; }
+
     enum class CreationStep { Run, Defer };
     // Used by the template loader, which runs creation steps once the whole
     // tree exists.
@@ -123,6 +139,12 @@ public:
 private:
     friend class Scene;
 
+    // Clone's recursion: copies this subtree as the last child of `newParent`
+    // and notes each original with its copy.
+    Node* CopyUnder(Node& newParent, std::vector<std::pair<const Node*, Node*>>& copies) const;
+    // Takes this node out of its parent's children and hands over its owner.
+    std::shared_ptr<Node> Unlink();
+
     Scene& scene;
     std::string name;
     Node* parent = nullptr;
@@ -130,11 +152,12 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     Vec3 localPosition;
     float localRotation = 0.0f;
-    Vec3 localScale{1.0f, 1.0f, 1.0f};
+    Vec3 localScale { 1.0f, 1.0f, 1.0f };
     Vec2 size;
     bool activeSelf = true;
     bool drawOnTop = false;
     bool destroyPending = false;
+    uint32_t engineKinds = 0;
 };
 
 } // namespace engine

@@ -64,8 +64,8 @@ public:
     // Builds a scene file's nodes under the root and runs their creation
     // steps; `omit` names top-level nodes to leave out (the advert SDK's node
     // under --no-ads); `overrides` is ApplicationOptions::sceneOverrides.
-    void LoadScene(std::string_view scenePath, const std::vector<std::string>& omit = {},
-        const std::string& overrides = "");
+    void LoadScene(
+        std::string_view scenePath, const std::vector<std::string>& omit = {}, const std::string& overrides = "");
 
     // The first live node with this name anywhere, in hierarchy order.
     Node* FindByName(std::string_view name) const;
@@ -115,7 +115,8 @@ public:
     // Static holders that the inspector prints beside the components (the
     // display metrics under "Data").
     void RegisterInspectable(std::string name, std::function<void(FieldVisitor&)> visit);
-    void VisitInspectables(const std::function<void(const std::string&, const std::function<void(FieldVisitor&)>&)>& visit) const;
+    void VisitInspectables(
+        const std::function<void(const std::string&, const std::function<void(FieldVisitor&)>&)>& visit) const;
 
     // --- frame ---------------------------------------------------------------
     void RunFrame(double deltaSeconds, const InputState& frameInput);
@@ -135,6 +136,12 @@ private:
     void AdvanceAnimations();
     void ApplyDestroys();
     void Forget(Node& subtree);
+    void PruneBehaviours();
+    // Takes a node out of the tree at once (its shared owner dies with it).
+    void RemoveNow(Node& node);
+
+    friend class Node;
+    friend class TemplateLoader;
 
     Services services;
     Random random;
@@ -147,7 +154,9 @@ private:
     uint64_t frame = 0;
     int targetFrameRate = 60;
     bool quitRequested = false;
+    double frameDelta = 0.0;
     std::vector<BehaviourEntry> behaviours;
+    std::vector<NodeHandle> pendingDestroys;
     std::unique_ptr<PointerTracker> pointer;
     std::vector<std::pair<std::string, std::function<void(FieldVisitor&)>>> inspectables;
 };

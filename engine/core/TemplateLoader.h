@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,13 @@ public:
     // Creation steps are not run here (the caller runs them once the whole
     // tree stands).
     static Node* Build(Scene& scene, const nlohmann::json& tree, Node& parent, const std::string& fileName);
+    // Builds a scene file ({"nodes": [node, ...]}) under the scene root,
+    // leaving out the top-level nodes named in `omit`, then applies
+    // `overrides` ({"<node path>": {"<component type>": {"<field>": value}}})
+    // and resolves node references from the scene root. Answers the built
+    // top-level nodes; creation steps are left to the caller.
+    static std::vector<Node*> BuildScene(Scene& scene, const nlohmann::json& file, const std::vector<std::string>& omit,
+        const std::string& overrides, const std::string& fileName);
 };
 
 } // namespace engine

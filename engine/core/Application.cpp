@@ -1,0 +1,46 @@
+#include "Application.h"
+
+#include "ComponentRegistry.h"
+#include "FrameClock.h"
+#include "InputSource.h"
+#include "RenderBackend.h"
+
+namespace engine {
+
+namespace {
+Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*seed) : Random(); }
+} // namespace
+
+Application::Application(Platform platform, const ComponentRegistry& registry, ApplicationOptions options)
+    : platform(platform)
+    , options(std::move(options))
+    , resources(this->options.resourceRoot, platform.audio)
+{
+    registry.ResetStatics();
+    scene = std::make_unique<Scene>(
+        Scene::Services { registry, resources, platform.store, platform.system, platform.audio },
+        MakeRandom(this->options.seed));
+    scene->MainCamera().SetScreenSize(
+        static_cast<float>(this->options.screenWidth), static_cast<float>(this->options.screenHeight));
+    Scene::SetCurrent(scene.get());
+}
+
+Application::~Application()
+{
+    if (Scene::Current() == scene.get())
+        Scene::SetCurrent(nullptr);
+}
+
+void Application::Start() { scene->LoadScene(options.firstScene, options.omitNodes, options.sceneOverrides); }
+
+bool Application::RunFrame()
+{
+    double delta = platform.clock.Advance();
+    InputState input = platform.input.Poll();
+    scene->RunFrame(delta, input);
+    platform.renderer.Present(scene->BuildDrawList());
+    platform.clock.Pace(scene->TargetFrameRate());
+    return !(scene->QuitRequested() || platform.input.QuitRequested());
+}
+
+} // namespace engine
