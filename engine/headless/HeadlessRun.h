@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct HeadlessOptions {
     int screenHeight = 1920;
     std::vector<std::string> omitNodes;
     std::string firstScene = "Scenes/Main";
+    std::string sceneOverrides; // as ApplicationOptions::sceneOverrides
     KeyValueStore* store = nullptr; // nullptr: an in-memory store owned by the run
 };
 
@@ -42,6 +44,10 @@ public:
     bool Frames(int n = 1);
     bool Seconds(double seconds); // frames until that much game time passed
     bool HasQuit() const { return quit; }
+    // Called before every frame that this run advances, whichever call
+    // advances it (the runner's self-play bot drives the pointer from here).
+    // An empty function removes the hook.
+    void SetBeforeFrame(std::function<void(HeadlessRun&)> hook) { beforeFrame = std::move(hook); }
 
     // Pointer in world points (converted through the main camera).
     void PointerTo(Vec2 world);
@@ -63,7 +69,9 @@ public:
     RecordingSystem& System() { return system; }
     KeyValueStore& Store() { return *store; }
 
-    // The runner's JSON: `dump` of a subtree, and `state`.
+    // The runner's JSON: `dump` of a subtree (null when there is no node at
+    // `path`), and `state`, whose "sounds" are objects {"clip", "voice",
+    // "time"} in the order they started.
     nlohmann::json Dump(const std::string& path = "");
     nlohmann::json State();
 
@@ -76,6 +84,7 @@ private:
     std::unique_ptr<KeyValueStore> ownedStore;
     KeyValueStore* store;
     std::unique_ptr<Application> app;
+    std::function<void(HeadlessRun&)> beforeFrame;
     bool quit = false;
 };
 

@@ -50,6 +50,9 @@ private:
         float volume = 1.0f;
         bool mute = false;
     };
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
+
     std::function<double()> now;
     std::vector<double> clipLengths; // index = id - 1
     std::map<std::string, ClipId> clipsByFile;

@@ -14,6 +14,7 @@ public:
     ScriptedInput(int screenWidth, int screenHeight);
 
     void MoveTo(Vec2 screen); // takes effect at the next Poll
+    // Queued; a press while already down (or a release while up) is ignored.
     void Press();
     void Release();
     void SetBackHeld(bool held) { backHeld = held; }
@@ -23,6 +24,9 @@ public:
 
 private:
     enum class Edge { Down, Up };
+    // Whether the button is down once every queued edge has been seen.
+    bool QueuedHeld() const;
+
     std::deque<Edge> edges;
     Vec2 position;
     bool held = false;
