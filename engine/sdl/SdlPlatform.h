@@ -15,11 +15,13 @@
 namespace engine {
 
 struct SdlOptions {
-    std::filesystem::path resourceRoot;     // where "Trumps/s01" etc. are found
-    std::string renderer;                   // "", "opengl" or "software"; "" picks the default
-    std::optional<std::string> language;    // --lang: "ja" or "en"
-    std::filesystem::path screenshotFile;   // --screenshot FILE
-    int screenshotFrames = 0;               // --frames N: write it after N frames, then quit
+    std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
+    std::string renderer; // "", "opengl" or "software"; "" picks the default
+    std::optional<std::string> language; // --lang: "ja" or "en"
+    std::filesystem::path screenshotFile; // --screenshot FILE
+    int screenshotFrames = 0; // --frames N: write it after N frames, then quit
+    int windowWidth = 0; // 0: 9:16 at about 85 % of the display's usable height
+    int windowHeight = 0;
 };
 
 // No display, or no window could be made. The message says which.
@@ -28,7 +30,9 @@ struct DisplayError : std::runtime_error {
 };
 
 // The real platform: one portrait window with its renderer, input, sound and
-// system services on SDL2. Only this folder includes SDL headers.
+// system services on SDL2. Only this folder includes SDL headers. The default
+// renderer is chosen by measurement (see SdlPlatform.cpp); "--renderer"
+// picks the other one.
 class SdlPlatform {
 public:
     // Opens the window (hidden until the renderer exists); throws
@@ -47,6 +51,8 @@ public:
     // The game's screen: the window's drawable size at start, in pixels.
     int ScreenWidth() const;
     int ScreenHeight() const;
+    // The renderer in use ("software", "opengl"), for reports and benchmarks.
+    std::string RendererName() const;
 
 private:
     struct Impl;

@@ -1,0 +1,183 @@
+#include "SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+
+} // namespace
+
+// When the first device cannot be opened (no sound card, no server), SDL's
+// dummy driver is forced over whatever the environment asked for.
+SdlAudio::SdlAudio()
+{
+    if (!OpenDevice()) {
+        std::fprintf(stderr, "vellix: no sound device (%s); the game plays silently\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenDevice()) {
+            std::fprintf(stderr, "vellix: not even a silent sound device (%s); sound is off\n", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+    }
+    open = true;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+}
+
+SdlAudio::~SdlAudio()
+{
+    if (!open)
+        return;
+    Mix_HaltChannel(-1);
+    clips.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::OpenDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    return Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+}
+
+const char* SdlAudio::DriverName() const
+{
+    const char* name = open ? SDL_GetCurrentAudioDriver() : nullptr;
+    return name ? name : "none";
+}
+
+ClipId SdlAudio::LoadClip(const std::string& filePath)
+{
+    if (!open)
+        return 0;
+    ChunkPtr chunk(Mix_LoadWAV(filePath.c_str()));
+    if (!chunk) {
+        std::fprintf(
+            stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", filePath.c_str(), Mix_GetError());
+        return 0;
+    }
+    clips.push_back(std::move(chunk));
+    return ClipId(clips.size());
+}
+
+double SdlAudio::ClipLength(ClipId clip) const
+{
+    if (clip == 0 || clip > clips.size())
+        return 0.0;
+    const double bytesPerSecond = double(frequency) * channels * bytesPerSample;
+    return bytesPerSecond > 0 ? clips[clip - 1]->alen / bytesPerSecond : 0.0;
+}
+
+VoiceId SdlAudio::CreateVoice(VoiceKind kind)
+{
+    const int channel = int(voices.size());
+    voices.push_back({ channel, kind });
+    if (open && Mix_AllocateChannels(-1) < channel + 1)
+        Mix_AllocateChannels(channel + 1);
+    return VoiceId(voices.size());
+}
+
+SdlAudio::Voice* SdlAudio::Find(VoiceId voice)
+{
+    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
+}
+
+const SdlAudio::Voice* SdlAudio::Find(VoiceId voice) const
+{
+    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
+}
+
+// A voice given no clip (missing or broken) plays silence: it stops and is
+// free again at once.
+void SdlAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string&)
+{
+    Voice* v = Find(voice);
+    if (!v || !open)
+        return;
+    v->paused = false;
+    if (clip == 0 || clip > clips.size()) {
+        Mix_HaltChannel(v->channel);
+        return;
+    }
+    ApplyVolume(*v);
+    Mix_PlayChannel(v->channel, clips[clip - 1].get(), wrap == WrapMode::Loop ? -1 : 0);
+}
+
+void SdlAudio::Stop(VoiceId voice)
+{
+    if (Voice* v = Find(voice); v && open) {
+        v->paused = false;
+        Mix_HaltChannel(v->channel);
+    }
+}
+
+void SdlAudio::Pause(VoiceId voice)
+{
+    if (Voice* v = Find(voice); v && open) {
+        v->paused = true;
+        Mix_Pause(v->channel);
+    }
+}
+
+void SdlAudio::Resume(VoiceId voice)
+{
+    if (Voice* v = Find(voice); v && open) {
+        v->paused = false;
+        Mix_Resume(v->channel);
+    }
+}
+
+// A paused voice is not playing: it holds its place but makes no sound.
+bool SdlAudio::IsPlaying(VoiceId voice) const
+{
+    const Voice* v = Find(voice);
+    return v && open && Mix_Playing(v->channel) && !Mix_Paused(v->channel);
+}
+
+void SdlAudio::SetVolume(VoiceId voice, float volume)
+{
+    if (Voice* v = Find(voice)) {
+        v->volume = volume;
+        ApplyVolume(*v);
+    }
+}
+
+void SdlAudio::SetMute(VoiceId voice, bool mute)
+{
+    if (Voice* v = Find(voice)) {
+        v->mute = mute;
+        ApplyVolume(*v);
+    }
+}
+
+void SdlAudio::ApplyVolume(const Voice& voice)
+{
+    if (open)
+        Mix_Volume(
+            voice.channel, voice.mute ? 0 : int(std::lround(std::clamp(voice.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::PauseAll()
+{
+    if (open)
+        Mix_Pause(-1);
+}
+
+void SdlAudio::ResumeAll()
+{
+    for (const Voice& v : voices)
+        if (open && !v.paused)
+            Mix_Resume(v.channel);
+}
+
+} // namespace engine

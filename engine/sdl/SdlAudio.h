@@ -1,0 +1,64 @@
+#pragma once
+
+#include "SdlHandles.h"
+#include "engine/core/AudioBackend.h"
+
+#include <vector>
+
+namespace engine {
+
+// Sound through SDL2_mixer. Every voice is one mixer channel (the sound
+// manager makes one looping music voice and five effect voices), every clip
+// a decoded chunk. Without a usable sound device it opens SDL's silent dummy
+// device instead, so clips still load, play and end on time and the game
+// runs on unchanged; if even that fails, every call is silently ignored.
+class SdlAudio : public AudioBackend {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    ClipId LoadClip(const std::string& filePath) override;
+    double ClipLength(ClipId clip) const override;
+    VoiceId CreateVoice(VoiceKind kind) override;
+    void Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string& resourcePath) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetMute(VoiceId voice, bool mute) override;
+
+    // While the window is minimised everything holds still; voices the game
+    // itself paused stay paused afterwards.
+    void PauseAll();
+    void ResumeAll();
+
+    bool IsOpen() const { return open; }
+    // The SDL audio driver in use ("alsa", "pulseaudio", "dummy", ...).
+    const char* DriverName() const;
+
+private:
+    struct Voice {
+        int channel;
+        VoiceKind kind;
+        float volume = 1.0f;
+        bool mute = false;
+        bool paused = false;
+    };
+
+    bool OpenDevice();
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
+    void ApplyVolume(const Voice& voice);
+
+    bool open = false;
+    int frequency = 0;
+    int channels = 0;
+    int bytesPerSample = 0;
+    std::vector<ChunkPtr> clips; // ClipId n is clips[n - 1]
+    std::vector<Voice> voices; // VoiceId n is voices[n - 1]
+};
+
+} // namespace engine

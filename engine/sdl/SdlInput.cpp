@@ -1,0 +1,144 @@
+#include "SdlInput.h"
+
+#include "SdlWindow.h"
+
+namespace engine {
+
+SdlInput::SdlInput(SdlWindow& window, int screenWidth, int screenHeight, std::function<void()> onWindowChanged)
+    : window(window)
+    , screenWidth(screenWidth)
+    , screenHeight(screenHeight)
+    , onWindowChanged(std::move(onWindowChanged))
+{
+}
+
+InputState SdlInput::Poll()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+
+    InputState state;
+    state.screenWidth = screenWidth;
+    state.screenHeight = screenHeight;
+    state.pointer = latestPosition;
+    if (!edges.empty()) {
+        const Edge edge = edges.front();
+        edges.pop_front();
+        state.wentDown = edge.down;
+        state.released = !edge.down;
+        heldReported = edge.down;
+        if (!edges.empty())
+            state.pointer = edge.position; // more to come: this frame sees the pointer where it pressed
+    }
+    state.pointerHeld = heldReported;
+    state.pointerDelta = state.pointer - lastReported;
+    lastReported = state.pointer;
+    state.backHeld = backDown || backPressedSincePoll;
+    backPressedSincePoll = false;
+    return state;
+}
+
+void SdlInput::WaitUntilRestored()
+{
+    SDL_Event event;
+    while (minimised && !quitRequested && SDL_WaitEvent(&event))
+        Handle(event);
+}
+
+void SdlInput::Handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        quitRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        OnWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        OnKey(event.key);
+        break;
+    // Touches also arrive as synthetic mouse events; the finger events are
+    // the ones we use, so those copies are skipped.
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            OnPointer({ float(event.motion.x), float(event.motion.y) }, 0);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+            OnPointer({ float(event.button.x), float(event.button.y) }, event.type == SDL_MOUSEBUTTONDOWN ? 1 : -1);
+        break;
+    // Finger positions come normalised to the game's screen.
+    case SDL_FINGERDOWN:
+        if (!fingerDown) {
+            fingerDown = true;
+            finger = event.tfinger.fingerId;
+            OnPointer({ event.tfinger.x * screenWidth, event.tfinger.y * screenHeight }, 1);
+        }
+        break;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        if (fingerDown && event.tfinger.fingerId == finger) {
+            const bool up = event.type == SDL_FINGERUP;
+            fingerDown = !up;
+            OnPointer({ event.tfinger.x * screenWidth, event.tfinger.y * screenHeight }, up ? -1 : 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::OnWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        minimised = false;
+        onWindowChanged();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        onWindowChanged();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quitRequested = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInput::OnKey(const SDL_KeyboardEvent& event)
+{
+    const bool down = event.type == SDL_KEYDOWN;
+    if (IsBackKey(event.keysym.sym)) {
+        backDown = down;
+        backPressedSincePoll = backPressedSincePoll || down;
+        return;
+    }
+    if (!down || event.repeat)
+        return;
+    const bool altEnter = event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT);
+    if (event.keysym.sym == SDLK_F11 || altEnter)
+        window.ToggleFullscreen();
+}
+
+// A press while already pressed (mouse and finger together) or a release
+// while already released adds no edge: presses and releases alternate.
+void SdlInput::OnPointer(Vec2 position, int change)
+{
+    latestPosition = position;
+    if (change == 0 || (change > 0) == pressedNow)
+        return;
+    pressedNow = change > 0;
+    edges.push_back({ pressedNow, position });
+}
+
+} // namespace engine

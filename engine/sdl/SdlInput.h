@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/InputSource.h"
+
+#include <SDL.h>
+
+#include <deque>
+#include <functional>
+
+namespace engine {
+
+class SdlWindow;
+
+// SDL's events turned into the engine's per-frame input. Mouse and touch
+// drive the one pointer. Presses and releases are queued and handed out one
+// per frame, so a tap that went down and up between two frames still gives
+// one frame with "went down" and a later one with "released", in order.
+// Escape and the Android back key are the back key; F11 and Alt+Enter switch
+// full screen; closing the window asks the game to quit.
+//
+// Positions arrive already in screen pixels: the renderer's logical size
+// makes SDL map window (and hi-DPI drawable) coordinates through the
+// letterbox before the events reach us.
+class SdlInput : public InputSource {
+public:
+    // `onWindowChanged` runs when the window was exposed, resized or restored.
+    SdlInput(SdlWindow& window, int screenWidth, int screenHeight, std::function<void()> onWindowChanged);
+
+    InputState Poll() override;
+    bool QuitRequested() const override { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+
+    bool IsMinimised() const { return minimised; }
+    // Sleeps in SDL_WaitEvent until the window is back (or the game must
+    // quit), handling every event that arrives meanwhile.
+    void WaitUntilRestored();
+
+private:
+    struct Edge {
+        bool down;
+        Vec2 position;
+    };
+
+    void Handle(const SDL_Event& event);
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void OnKey(const SDL_KeyboardEvent& event);
+    void OnPointer(Vec2 position, int change); // change: +1 press, -1 release, 0 move
+    static bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+    SdlWindow& window;
+    int screenWidth;
+    int screenHeight;
+    std::function<void()> onWindowChanged;
+
+    std::deque<Edge> edges;
+    Vec2 latestPosition;
+    Vec2 lastReported;
+    bool pressedNow = false; // the button as the events last left it
+    bool heldReported = false; // the button as the game last saw it
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    bool backDown = false;
+    bool backPressedSincePoll = false;
+    bool minimised = false;
+    bool quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#include "SdlPictureCache.h"
+
+#include "SdlSurfaces.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// A picture shown a little larger than the copy we kept (a pulsing button)
+// reuses it; only a clearly larger showing decodes the file again.
+constexpr float REDECODE_GROWTH = 1.25f;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+} // namespace
+
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, std::filesystem::path resourceRoot, TintMode mode)
+    : renderer(renderer)
+    , root(std::move(resourceRoot))
+    , mode(mode)
+{
+}
+
+SdlPictureCache::Drawable SdlPictureCache::Get(
+    const std::string& path, int width, int height, Color tint, uint64_t frame)
+{
+    Source& source = SourceFor(path, width, height);
+    if (source.missing)
+        return {};
+    if (mode == TintMode::ColorMod)
+        return { source.texture.get(), true };
+    return { Variant(path, source, width, height, tint, frame), false };
+}
+
+SdlPictureCache::Source& SdlPictureCache::SourceFor(const std::string& path, int width, int height)
+{
+    auto found = sources.find(path);
+    if (found == sources.end()) {
+        Source& fresh = sources[path];
+        Decode(path, fresh, width, height);
+        return fresh;
+    }
+    Source& source = found->second;
+    if (source.missing || source.keptScale >= 1.0f)
+        return source;
+    const float wanted = std::max(float(width) / source.nativeWidth, float(height) / source.nativeHeight);
+    if (wanted > source.keptScale * REDECODE_GROWTH)
+        Decode(path, source, width, height);
+    return source;
+}
+
+void SdlPictureCache::Decode(const std::string& path, Source& source, int width, int height)
+{
+    const std::filesystem::path file = root / (path + ".png");
+    SurfacePtr full = SdlSurfaces::Load(file);
+    if (!full) {
+        std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n", file.c_str(), IMG_GetError());
+        source.missing = true;
+        return;
+    }
+    source.nativeWidth = full->w;
+    source.nativeHeight = full->h;
+    const float scale = std::min(1.0f, std::max(float(width) / full->w, float(height) / full->h));
+    SurfacePtr kept = std::move(full);
+    if (scale < 1.0f) {
+        const int keptWidth = std::max(1, int(std::lround(source.nativeWidth * scale)));
+        const int keptHeight = std::max(1, int(std::lround(source.nativeHeight * scale)));
+        if (SurfacePtr scaled = SdlSurfaces::Scaled(*kept, keptWidth, keptHeight))
+            kept = std::move(scaled);
+    }
+    source.keptScale = float(kept->w) / source.nativeWidth;
+    if (mode == TintMode::ColorMod) {
+        source.texture.reset(SDL_CreateTextureFromSurface(renderer, kept.get()));
+        SDL_SetTextureBlendMode(source.texture.get(), SDL_BLENDMODE_BLEND);
+        source.missing = !source.texture;
+    } else {
+        source.pixels = std::move(kept);
+    }
+}
+
+SDL_Texture* SdlPictureCache::Variant(
+    const std::string& path, Source& source, int width, int height, Color tint, uint64_t frame)
+{
+    VariantKey key { path, width, height, { ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a) } };
+    if (TexturePtr* cached = variants.Find(key, frame))
+        return cached->get();
+    SurfacePtr copy = SdlSurfaces::Scaled(*source.pixels, width, height);
+    if (!copy)
+        return nullptr;
+    if (!SdlSurfaces::IsWhite(tint))
+        SdlSurfaces::Tint(*copy, tint);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, copy.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return variants.Insert(std::move(key), std::move(texture), frame).get();
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "SdlPlatform.h"
+
+#include "SdlAudio.h"
+#include "SdlClock.h"
+#include "SdlInput.h"
+#include "SdlRenderer.h"
+#include "SdlSystem.h"
+#include "SdlWindow.h"
+
+namespace engine {
+
+namespace {
+
+// FIXME: measured under Xvfb, see the benchmark notes.
+constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
+
+RendererKind ChooseRenderer(const std::string& name)
+{
+    if (name.empty())
+        return DEFAULT_RENDERER;
+    if (name == "opengl")
+        return RendererKind::OpenGl;
+    if (name == "software")
+        return RendererKind::Software;
+    throw std::invalid_argument("unknown renderer \"" + name + "\" (choose opengl or software)");
+}
+
+} // namespace
+
+// Built in the order the player sees it: the window, its renderer, then the
+// window on screen; sound and the rest follow, so that opening the sound
+// device does not delay the first picture.
+struct SdlPlatform::Impl {
+    explicit Impl(const SdlOptions& options)
+        : kind(ChooseRenderer(options.renderer))
+        , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
+              options.resourceRoot / "Icons" / "vellix_64.png")
+        , renderer(window, kind, options.resourceRoot)
+        , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { renderer.Invalidate(); })
+        , system(options.language)
+        , clock(input, audio, renderer)
+    {
+        if (!options.screenshotFile.empty())
+            renderer.RequestScreenshot(
+                options.screenshotFile, options.screenshotFrames, [this] { input.RequestQuit(); });
+    }
+
+    static SdlWindow& Shown(SdlWindow& window)
+    {
+        window.Show();
+        return window;
+    }
+
+    RendererKind kind;
+    SdlWindow window;
+    SdlRenderer renderer;
+    SdlInput input;
+    SdlAudio audio;
+    SdlSystem system;
+    SdlClock clock;
+};
+
+SdlPlatform::SdlPlatform(const SdlOptions& options)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    impl = std::make_unique<Impl>(options);
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+FrameClock& SdlPlatform::Clock() { return impl->clock; }
+InputSource& SdlPlatform::Input() { return impl->input; }
+RenderBackend& SdlPlatform::Renderer() { return impl->renderer; }
+AudioBackend& SdlPlatform::Audio() { return impl->audio; }
+SystemServices& SdlPlatform::System() { return impl->system; }
+int SdlPlatform::ScreenWidth() const { return impl->renderer.ScreenWidth(); }
+int SdlPlatform::ScreenHeight() const { return impl->renderer.ScreenHeight(); }
+std::string SdlPlatform::RendererName() const { return impl->renderer.Name(); }
+
+} // namespace engine

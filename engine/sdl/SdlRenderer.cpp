@@ -1,0 +1,199 @@
+#include "SdlRenderer.h"
+
+#include "SdlPlatform.h"
+#include "SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// A rectangle placed on whole output pixels is handed to SDL in screen
+// pixels; the nudge keeps SDL's truncation from landing one pixel short.
+constexpr float PIXEL_NUDGE = 0.01f;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, std::filesystem::path resourceRoot)
+{
+    Create(window.Raw(), wanted);
+    SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
+    SDL_RenderSetLogicalSize(renderer, screenWidth, screenHeight);
+    pictures.emplace(
+        renderer, std::move(resourceRoot), kind == RendererKind::OpenGl ? TintMode::ColorMod : TintMode::BakedCopies);
+    texts.emplace(renderer);
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    texts.reset();
+    pictures.reset();
+    SDL_DestroyRenderer(renderer);
+}
+
+// The software renderer writes straight to the X window: with framebuffer
+// acceleration on, SDL would put an OpenGL texture between it and the window
+// and bring Mesa's memory back. OpenGL that cannot be had (no GLX) fails
+// instead of falling back, so the software renderer is asked for by name.
+void SdlRenderer::Create(SDL_Window* window, RendererKind wanted)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (wanted == RendererKind::OpenGl) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer)
+            std::fprintf(stderr, "vellix: no OpenGL renderer (%s); drawing in software\n", SDL_GetError());
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer)
+        throw DisplayError(std::string("no renderer for the window (") + SDL_GetError() + ")");
+    SDL_RendererInfo info {};
+    SDL_GetRendererInfo(renderer, &info);
+    kind = (info.flags & SDL_RENDERER_SOFTWARE) ? RendererKind::Software : RendererKind::OpenGl;
+    hasVsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+}
+
+std::string SdlRenderer::Name() const
+{
+    SDL_RendererInfo info {};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.name ? info.name : "";
+}
+
+void SdlRenderer::RequestScreenshot(std::filesystem::path file, int frames, std::function<void()> onWritten)
+{
+    screenshotFile = std::move(file);
+    screenshotFrame = uint64_t(std::max(frames, 1));
+    onScreenshotWritten = std::move(onWritten);
+}
+
+void SdlRenderer::Present(const DrawList& frame)
+{
+    ++presentCalls;
+    const bool screenshotDue = !screenshotFile.empty() && presentCalls >= screenshotFrame;
+    presentedLastFrame = false;
+    if (!screenshotDue && redrawFrames == 0 && lastPresented && *lastPresented == frame)
+        return;
+    ++drawnFrames;
+    Draw(frame);
+    if (screenshotDue)
+        WriteScreenshot();
+    SDL_RenderPresent(renderer);
+    lastPresented = frame;
+    redrawFrames = std::max(redrawFrames - 1, 0);
+    presentedLastFrame = true;
+    pictures->EndFrame(drawnFrames);
+    texts->EndFrame(drawnFrames);
+}
+
+// World points (y up, centred on the camera) become screen pixels (y down,
+// origin top left); sizes are then placed on whole output pixels.
+void SdlRenderer::Draw(const DrawList& frame)
+{
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const float pixelsPerUnit = frame.cameraHalfHeight > 0 ? screenHeight / (2.0f * frame.cameraHalfHeight) : 1.0f;
+    for (const DrawItem& item : frame.items) {
+        if (item.color.a <= 0.0f)
+            continue;
+        const SDL_FPoint center { screenWidth / 2.0f + (item.center.x - frame.cameraPosition.x) * pixelsPerUnit,
+            screenHeight / 2.0f - (item.center.y - frame.cameraPosition.y) * pixelsPerUnit };
+        const float halfWidth = std::abs(item.size.x) * pixelsPerUnit / 2.0f;
+        const float halfHeight = std::abs(item.size.y) * pixelsPerUnit / 2.0f;
+        const int left = int(std::lround((center.x - halfWidth) * scaleX));
+        const int top = int(std::lround((center.y - halfHeight) * scaleY));
+        const int width = int(std::lround((center.x + halfWidth) * scaleX)) - left;
+        const int height = int(std::lround((center.y + halfHeight) * scaleY)) - top;
+        if (item.kind == DrawItem::Kind::Picture) {
+            if (width > 0 && height > 0)
+                DrawPicture(item, left, top, width, height);
+        } else {
+            DrawLabel(item, center, width, pixelsPerUnit);
+        }
+    }
+}
+
+void SdlRenderer::DrawPicture(const DrawItem& item, int left, int top, int width, int height)
+{
+    const auto drawable = pictures->Get(item.picture, width, height, item.color, drawnFrames);
+    if (!drawable.texture)
+        return;
+    if (drawable.needsColorMod) {
+        SDL_SetTextureColorMod(drawable.texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
+        SDL_SetTextureAlphaMod(drawable.texture, ToByte(item.color.a));
+    }
+    CopyAt(drawable.texture, left, top, width, height, item);
+}
+
+void SdlRenderer::DrawLabel(const DrawItem& item, SDL_FPoint center, int wrapWidth, float pixelsPerUnit)
+{
+    const int pixelSize = int(std::lround(item.fontSize * pixelsPerUnit * scaleY));
+    const auto* label = texts->Get(item.text, pixelSize, wrapWidth, item.align, item.color, drawnFrames);
+    if (!label)
+        return;
+    const int left = int(std::lround(center.x * scaleX - label->width / 2.0f));
+    const int top = int(std::lround(center.y * scaleY - label->height / 2.0f));
+    CopyAt(label->texture.get(), left, top, label->width, label->height, item);
+}
+
+// Output pixels back to the screen pixels SDL expects; mirrored sizes flip
+// the picture, and the world's counter-clockwise degrees turn clockwise on a
+// y-down screen.
+void SdlRenderer::CopyAt(SDL_Texture* texture, int x, int y, int width, int height, const DrawItem& item)
+{
+    const SDL_FRect destination { (x + PIXEL_NUDGE) / scaleX, (y + PIXEL_NUDGE) / scaleY,
+        (width + PIXEL_NUDGE) / scaleX, (height + PIXEL_NUDGE) / scaleY };
+    const int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (item.rotation == 0.0f && flip == 0)
+        SDL_RenderCopyF(renderer, texture, nullptr, &destination);
+    else
+        SDL_RenderCopyExF(renderer, texture, nullptr, &destination, -item.rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+// With a logical size set, reading reads only the letterboxed picture; the
+// screenshot shows the window as the player sees it, bars included.
+SurfacePtr SdlRenderer::ReadWindow()
+{
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetViewport(renderer, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface
+        && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
+        for (int row = 0; row < height; ++row) {
+            auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch);
+            for (int column = 0; column < width; ++column)
+                pixels[column] |= 0xFF000000u;
+        }
+    } else {
+        surface.reset();
+    }
+    SDL_RenderSetLogicalSize(renderer, screenWidth, screenHeight);
+    return surface;
+}
+
+void SdlRenderer::WriteScreenshot()
+{
+    SurfacePtr picture = ReadWindow();
+    if (!picture || IMG_SavePNG(picture.get(), screenshotFile.c_str()) != 0)
+        std::fprintf(
+            stderr, "vellix: the screenshot %s cannot be written (%s)\n", screenshotFile.c_str(), SDL_GetError());
+    screenshotFile.clear();
+    if (onScreenshotWritten)
+        onScreenshotWritten();
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "SdlSurfaces.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+
+SurfacePtr SdlSurfaces::Load(const std::filesystem::path& file)
+{
+    SurfacePtr decoded(IMG_Load(file.c_str()));
+    if (!decoded)
+        return nullptr;
+    if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return decoded;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+SurfacePtr SdlSurfaces::Scaled(SDL_Surface& source, int width, int height)
+{
+    if (source.w == width && source.h == height)
+        return SurfacePtr(SDL_DuplicateSurface(&source));
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!scaled)
+        return nullptr;
+    // Linear stretching cannot enlarge or shrink by more than it samples, so a
+    // big shrink (a full-screen picture shown small) halves in steps first, so
+    // no source pixel is skipped.
+    SurfacePtr step;
+    SDL_Surface* from = &source;
+    while (from->w >= width * 2 && from->h >= height * 2) {
+        SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, from->w / 2, from->h / 2, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!half || SDL_SoftStretchLinear(from, nullptr, half.get(), nullptr) != 0)
+            break;
+        step = std::move(half);
+        from = step.get();
+    }
+    if (SDL_SoftStretchLinear(from, nullptr, scaled.get(), nullptr) != 0)
+        return nullptr;
+    return scaled;
+}
+
+void SdlSurfaces::Tint(SDL_Surface& surface, Color tint)
+{
+    auto factor = [](float f) { return static_cast<uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };
+    const uint32_t r = factor(tint.r), g = factor(tint.g), b = factor(tint.b), a = factor(tint.a);
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (((p >> 24) * a >> 8) << 24) | ((((p >> 16) & 0xff) * r >> 8) << 16)
+                | ((((p >> 8) & 0xff) * g >> 8) << 8) | ((p & 0xff) * b >> 8);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+} // namespace engine

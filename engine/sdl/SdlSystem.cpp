@@ -1,0 +1,56 @@
+#include "SdlSystem.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <ctime>
+#include <iostream>
+
+namespace engine {
+
+SdlSystem::SdlSystem(std::optional<std::string> languageOverride)
+    : language(languageOverride ? *languageOverride : PreferredLanguage())
+{
+}
+
+// SDL reads LANG and LANGUAGE; with neither (or "C") it names no locale, and
+// the game then speaks English.
+std::string SdlSystem::PreferredLanguage()
+{
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && locales[0].language[0]) {
+            code = locales[0].language;
+            for (char& c : code)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        SDL_free(locales);
+    }
+    return code;
+}
+
+std::string SdlSystem::SystemLanguage() const { return language; }
+
+std::string SdlSystem::AppVersion() const { return VELLIX_VERSION; }
+
+std::string SdlSystem::AppIdentifier() const { return VELLIX_APP_ID; }
+
+// SDL hands the address to xdg-open as one argument, without a shell. It can
+// only tell whether the opener started, so a failure is not reported.
+void SdlSystem::OpenUrl(const std::string& url)
+{
+    if (!url.empty())
+        SDL_OpenURL(url.c_str());
+}
+
+LocalTime SdlSystem::Now() const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return { local.tm_hour, local.tm_min, local.tm_sec };
+}
+
+void SdlSystem::ConsoleLog(const std::string& line) { std::cout << line << std::endl; }
+
+} // namespace engine

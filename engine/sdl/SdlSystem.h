@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/SystemServices.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The operating system as the game sees it: the preferred locale's
+// language (or the --lang choice), the build's version and identifier,
+// the desktop's URL opener, the local clock and the game's console lines.
+class SdlSystem : public SystemServices {
+public:
+    explicit SdlSystem(std::optional<std::string> languageOverride);
+
+    std::string SystemLanguage() const override;
+    std::string AppVersion() const override;
+    std::string AppIdentifier() const override;
+    void OpenUrl(const std::string& url) override;
+    LocalTime Now() const override;
+    void ConsoleLog(const std::string& line) override;
+
+    // The language of SDL's first preferred locale, "en" when there is none.
+    static std::string PreferredLanguage();
+
+private:
+    std::string language;
+};
+
+} // namespace engine
