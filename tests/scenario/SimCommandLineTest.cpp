@@ -1,0 +1,46 @@
+#include "SimCommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SimCommandLineTest, ReadsEveryOption)
+{
+    const SimCommandLine line = SimCommandLine::Parse({ "--seed", "18446744073709551615", "--data-dir", "/tmp/v",
+        "--lang", "ja", "--screen", "720x1280", "--no-ads", "--debug", "--script", "play.txt" });
+    const engine::HeadlessOptions& run = line.runner.run;
+    EXPECT_EQ(run.seed, 18446744073709551615u);
+    EXPECT_EQ(line.runner.dataDirectory, "/tmp/v");
+    EXPECT_EQ(run.language, "ja");
+    EXPECT_EQ(run.screenWidth, 720);
+    EXPECT_EQ(run.screenHeight, 1280);
+    EXPECT_EQ(run.omitNodes, std::vector<std::string> { "ReelbreakInterstitial" });
+    EXPECT_EQ(run.sceneOverrides, R"({"MainManager": {"MainManager": {"isDebug": true}}})");
+    EXPECT_EQ(line.scriptPath, "play.txt");
+    EXPECT_FALSE(line.help);
+}
+
+TEST(SimCommandLineTest, DefaultsToStandardInputAndAPortraitScreenInMemory)
+{
+    const SimCommandLine line = SimCommandLine::Parse({});
+    EXPECT_EQ(line.scriptPath, "-");
+    EXPECT_TRUE(line.runner.dataDirectory.empty());
+    EXPECT_EQ(line.runner.run.screenWidth, 1080);
+    EXPECT_EQ(line.runner.run.screenHeight, 1920);
+    EXPECT_TRUE(line.runner.run.omitNodes.empty());
+    EXPECT_TRUE(SimCommandLine::Parse({ "--help" }).help);
+}
+
+class SimCommandLineBad : public testing::TestWithParam<std::vector<std::string>> { };
+
+TEST_P(SimCommandLineBad, IsRejectedWithAMessage) { EXPECT_THROW(SimCommandLine::Parse(GetParam()), BadOption); }
+
+INSTANTIATE_TEST_SUITE_P(Options, SimCommandLineBad,
+    testing::Values(std::vector<std::string> { "--fast" }, std::vector<std::string> { "--seed" },
+        std::vector<std::string> { "--seed", "-1" }, std::vector<std::string> { "--seed", "12x" },
+        std::vector<std::string> { "--lang", "fr" }, std::vector<std::string> { "--screen", "1080" },
+        std::vector<std::string> { "--screen", "0x1920" }, std::vector<std::string> { "--screen", "1080x99999" },
+        std::vector<std::string> { "--screen", "x1920" }, std::vector<std::string> { "--data-dir", "" },
+        std::vector<std::string> { "--script" }));
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "SimCommandLine.h"
+
+#include "AdSdkNodeName.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr int MAX_SCREEN_PIXELS = 16384;
+
+// What --debug sets over the first scene: the application controller's
+// debug flag, as the scene's own field would.
+constexpr const char* DEBUG_OVERRIDES = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+
+template <class Number> bool ParseWhole(std::string_view text, Number& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+void ParseScreen(const std::string& text, engine::HeadlessOptions& run)
+{
+    const size_t x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string::npos || !ParseWhole(std::string_view(text).substr(0, x), width)
+        || !ParseWhole(std::string_view(text).substr(x + 1), height) || width <= 0 || height <= 0
+        || width > MAX_SCREEN_PIXELS || height > MAX_SCREEN_PIXELS)
+        throw BadOption("--screen wants WIDTHxHEIGHT in pixels (1 to " + std::to_string(MAX_SCREEN_PIXELS)
+            + " each), not '" + text + "'");
+    run.screenWidth = width;
+    run.screenHeight = height;
+}
+
+} // namespace
+
+SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    SimCommandLine line;
+    engine::HeadlessOptions& run = line.runner.run;
+    run.version = VELLIX_VERSION;
+    run.identifier = VELLIX_APP_ID;
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size())
+                throw BadOption(option + " needs a value");
+            return arguments[++i];
+        };
+        if (option == "--help" || option == "-h") {
+            line.help = true;
+        } else if (option == "--seed") {
+            const std::string& seed = value();
+            if (!ParseWhole(seed, run.seed))
+                throw BadOption("--seed wants a whole number from 0 to "
+                    + std::to_string(std::numeric_limits<uint64_t>::max()) + ", not '" + seed + "'");
+        } else if (option == "--data-dir") {
+            line.runner.dataDirectory = value();
+            if (line.runner.dataDirectory.empty())
+                throw BadOption("--data-dir wants a directory");
+        } else if (option == "--lang") {
+            run.language = value();
+            if (run.language != "ja" && run.language != "en")
+                throw BadOption("--lang wants ja or en, not '" + run.language + "'");
+        } else if (option == "--screen") {
+            ParseScreen(value(), run);
+        } else if (option == "--no-ads") {
+            run.omitNodes = { std::string(AD_SDK_NODE_NAME) };
+        } else if (option == "--debug") {
+            run.sceneOverrides = DEBUG_OVERRIDES;
+        } else if (option == "--script") {
+            line.scriptPath = value();
+            if (line.scriptPath.empty())
+                throw BadOption("--script wants a file, or - for standard input");
+        } else {
+            throw BadOption("unknown option '" + option + "'");
+        }
+    }
+    return line;
+}
+
+std::string SimCommandLine::Usage()
+{
+    return R"(usage: vellix-sim [OPTIONS]
+Runs the game's first scene without a window and carries out a script, one
+command a line, from --script FILE or standard input.
+
+options:
+  --seed N        seed of the random generator (default 1)
+  --data-dir DIR  keep the store in DIR/save.json (default: in memory)
+  --lang ja|en    the system language the game sees (default en)
+  --screen WxH    the screen in pixels (default 1080x1920)
+  --no-ads        leave the advert SDK's node out of the scene
+  --debug         start with the application controller's debug flag set
+  --script FILE   read the script from FILE (- for standard input)
+  --help          print this text
+
+commands (points are world points; # starts a comment):
+  frames N                            advance N frames
+  wait S                              advance S seconds of game time
+  pointer X Y                         move the pointer
+  down | up                           press / release in the next frame
+  tap X Y                             move, press for one frame, release
+  drag X1 Y1 X2 Y2 [N]                press, move over N frames (10), release
+  click PATH                          tap the centre of the active node at PATH
+  back [N]                            hold the back key for N frames (1)
+  autoplay on|off                     let the bot play the human's side
+  until CLASS.FIELD VALUE [MAXFRAMES] advance until the field equals VALUE
+  dump [PATH]                         print the node subtree as one JSON line
+  state                               print components, store, sounds, URLs
+                                      and console lines as one JSON line
+
+exit status: 0 done (or the game quit), 1 the game failed, 2 bad option,
+bad line or no such node, 3 `until` ran out of frames (36000 by default).
+)";
+}

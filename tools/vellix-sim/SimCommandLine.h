@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ScriptRunner.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// vellix-sim's command line: --seed N, --data-dir DIR, --lang ja|en,
+// --screen WxH, --no-ads, --debug, --script FILE, --help. Kept apart from
+// main so that a bad option is tested like any other input.
+struct SimCommandLine {
+    ScriptRunner::Options runner;
+    std::string scriptPath = "-"; // "-": standard input
+    bool help = false;
+
+    // Throws BadOption naming the option and what is wrong with it.
+    static SimCommandLine Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};
+
+struct BadOption : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
