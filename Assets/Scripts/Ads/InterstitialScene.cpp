@@ -11,6 +11,11 @@ namespace {
 
 std::string YesNo(bool value) { return value ? "true" : "false"; }
 
+std::string PlaybackArguments(const std::string& appId, const std::string& adNetworkKey)
+{
+    return "appId: " + appId + ", adNetworkKey: " + adNetworkKey;
+}
+
 } // namespace
 
 // The network's node is named after its component's class. Without it (the
@@ -78,44 +83,47 @@ ReelbreakInterstitial* InterstitialScene::Utility() const { return utilityNode ?
 void InterstitialScene::HandlePrepareSuccess(const std::string& appId, bool isManualMode)
 {
     isLoaded = true;
-    addLog(appId + ": 準備完了 " + (isManualMode ? "手動モード" : "自動モード"));
-    Console("##### InterstitialScene.HandlePrepareSuccess: appId: " + appId + ", isManualMode: " + YesNo(isManualMode));
+    Report("HandlePrepareSuccess", appId + ": 準備完了 " + (isManualMode ? "手動モード" : "自動モード"),
+        "appId: " + appId + ", isManualMode: " + YesNo(isManualMode));
 }
 
 void InterstitialScene::HandlePrepareFailure(
     const std::string& appId, int errorCode, const std::string& errorMessage, const ErrorList&)
 {
-    addLog(appId + ": 準備失敗");
-    Console("##### InterstitialScene.HandlePrepareFailure: appId: " + appId
-        + ", errorCode: " + std::to_string(errorCode) + ", errorMessage: " + errorMessage);
+    Report("HandlePrepareFailure", appId + ": 準備失敗",
+        "appId: " + appId + ", errorCode: " + std::to_string(errorCode) + ", errorMessage: " + errorMessage);
     isntReady = true;
 }
 
 void InterstitialScene::HandleStartPlaying(const std::string& appId, const std::string& adNetworkKey)
 {
     isPlaying = true;
-    addLog(appId + ": 再生開始(" + adNetworkKey + ")");
-    Console("##### InterstitialScene.HandleStartPlaying: appId: " + appId + ", adNetworkKey: " + adNetworkKey);
+    Report("HandleStartPlaying", appId + ": 再生開始(" + adNetworkKey + ")", PlaybackArguments(appId, adNetworkKey));
 }
 
 void InterstitialScene::HandleFinishPlaying(const std::string& appId, const std::string& adNetworkKey)
 {
     isFinished = true;
-    addLog(appId + ": 再生完了(" + adNetworkKey + ")");
-    Console("##### InterstitialScene.HandleFinishPlaying: appId: " + appId + ", adNetworkKey: " + adNetworkKey);
+    Report("HandleFinishPlaying", appId + ": 再生完了(" + adNetworkKey + ")", PlaybackArguments(appId, adNetworkKey));
 }
 
 void InterstitialScene::HandleFailedPlaying(const std::string& appId, const std::string& adNetworkKey, const ErrorList&)
 {
-    addLog(appId + ": 再生失敗(" + adNetworkKey + ")");
-    Console("##### InterstitialScene.HandleFailedPlaying: appId: " + appId + ", adNetworkKey: " + adNetworkKey);
+    Report("HandleFailedPlaying", appId + ": 再生失敗(" + adNetworkKey + ")", PlaybackArguments(appId, adNetworkKey));
 }
 
 void InterstitialScene::HandleCloseAd(const std::string& appId, const std::string& adNetworkKey)
 {
     isFinished = true;
-    addLog(appId + ": 広告終了(" + adNetworkKey + ")");
-    Console("##### InterstitialScene.HandleCloseAd: appId: " + appId + ", adNetworkKey: " + adNetworkKey);
+    Report("HandleCloseAd", appId + ": 広告終了(" + adNetworkKey + ")", PlaybackArguments(appId, adNetworkKey));
+}
+
+// Every event leaves one log entry and one console line naming the handler
+// and its arguments.
+void InterstitialScene::Report(std::string_view handler, const std::string& entry, const std::string& arguments)
+{
+    addLog(entry);
+    Console("##### InterstitialScene." + std::string(handler) + ": " + arguments);
 }
 
 // Newest entry first, each in a size-18 rich-text run with the local time.

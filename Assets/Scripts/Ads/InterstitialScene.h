@@ -5,6 +5,7 @@
 #include "engine/core/NodeHandle.h"
 
 #include <string>
+#include <string_view>
 
 // The game's hook into the interstitial advert network. It sits on the first
 // scene's node that MainManager knows as goInterstitialScene, finds the
@@ -41,6 +42,7 @@ private:
     void HandleFailedPlaying(
         const std::string& appId, const std::string& adNetworkKey, const ErrorList& adNetworkErrorList);
     void HandleCloseAd(const std::string& appId, const std::string& adNetworkKey);
+    void Report(std::string_view handler, const std::string& entry, const std::string& arguments);
     void addLog(const std::string& str);
     void Console(const std::string& line);
 
