@@ -79,10 +79,10 @@ protected:
         lines.push_back("p!");
     }
 
+    Log lines; // before the scheduler: routines still waiting at the end write into it as they go
     RoutineScheduler scheduler;
     Probe* owner = &AddProbe("owner");
     uint64_t frame = 0;
-    Log lines;
 };
 
 TEST_F(RoutineSchedulerTest, FirstStepRunsAtOnceAndEachFrameWaitTakesOneFrame)
