@@ -20,7 +20,7 @@ namespace {
 // What went wrong where: the loader's messages all read
 // "<file>: node "<path>": <what>".
 struct Where {
-    const std::string& fileName;
+    std::string fileName;
     std::string nodePath;
 
     [[noreturn]] void Fail(const std::string& what) const
@@ -154,6 +154,7 @@ public:
     void Field(std::string_view name, std::vector<NodeHandle>& value) override
     {
         if (auto* given = Given(name)) {
+            Unrefer(value.data(), value.data() + value.size());
             value.assign(Array(*given, name).size(), NodeHandle {});
             for (size_t i = 0; i < value.size(); ++i)
                 Refer((*given)[i], value[i], name);
@@ -201,8 +202,15 @@ private:
             Fail(name, "must be an array");
         return value;
     }
+    // Drops the pending references into [begin, end): a scene override
+    // replaces what the scene file set.
+    void Unrefer(const NodeHandle* begin, const NodeHandle* end)
+    {
+        std::erase_if(references, [&](const Reference& r) { return r.field >= begin && r.field < end; });
+    }
     void Refer(const json& given, NodeHandle& field, std::string_view name)
     {
+        Unrefer(&field, &field + 1);
         if (given.is_null()) {
             field.Reset();
             return;

@@ -1,0 +1,60 @@
+#include "SceneFixture.h"
+#include "engine/core/BoxCollider2D.h"
+#include "engine/core/Image.h"
+#include "engine/core/UiLayer.h"
+
+namespace engine::testing_support {
+namespace {
+
+using ScenePhysicsTest = SceneTest;
+
+TEST_F(ScenePhysicsTest, OverlapListsNearestFirstThenLaterInHierarchy)
+{
+    auto card = [&](const std::string& name, Vec3 at, Node* parent = nullptr) {
+        Node* node = scene.CreateNode(name, parent);
+        node->SetLocalPosition(at);
+        node->SetSize({ 140, 200 });
+        node->AddComponent<BoxCollider2D>();
+        return node;
+    };
+    Node* pile = scene.CreateNode("Pile");
+    pile->SetLocalPosition({ 0, 0, -1 });
+    card("Under", { 0, 0, 0 }, pile);
+    card("Over", { 10, 0, 0 }, pile);
+    card("Held", { 30, 0, -10 });
+    card("Far", { 0, 0, 5 });
+    Node* hidden = card("Hidden", { 0, 0, -20 });
+    hidden->SetActive(false);
+    card("Beside", { 400, 0, 0 });
+    // An interface panel over the table does not stop the query.
+    Node* ui = scene.CreateNode("UI");
+    ui->AddComponent<UiLayer>();
+    Node* panel = scene.CreateNode("Panel", ui);
+    panel->SetSize({ 1000, 1000 });
+    panel->AddComponent<Image>();
+
+    std::vector<std::string> names;
+    for (BoxCollider2D* collider : scene.OverlapPoint({ 20, 50 }))
+        names.push_back(collider->GetNode().Name());
+
+    EXPECT_EQ(names, (std::vector<std::string> { "Held", "Over", "Under", "Far" }));
+}
+
+TEST_F(ScenePhysicsTest, ColliderRectangleUsesItsSizeAndOffsetTimesWorldScale)
+{
+    Node* node = scene.CreateNode("Range");
+    node->SetLocalPosition({ 100, 100, 0 });
+    node->SetLocalScale({ 2, 2, 1 });
+    node->SetSize({ 1000, 1000 });
+    auto* collider = node->AddComponent<BoxCollider2D>();
+    collider->SetSize({ 50, 20 });
+    collider->SetOffset({ 10, 0 });
+
+    EXPECT_TRUE(collider->Contains({ 100 + 20 + 49, 100 + 19 }));
+    EXPECT_FALSE(collider->Contains({ 100 + 20 + 51, 100 }));
+    EXPECT_FALSE(collider->Contains({ 100, 100 + 21 }));
+    EXPECT_EQ(scene.OverlapPoint({ 100 + 20 + 49, 100 }).size(), 1u);
+}
+
+} // namespace
+} // namespace engine::testing_support
