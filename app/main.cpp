@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     } catch (const engine::DisplayError& error) {
         std::cerr << "vellix: " << error.what() << '\n';
     } catch (const engine::TemplateError& error) {
-        std::cerr << "vellix: the game's resources are damaged: " << error.what() << '\n';
+        std::cerr << "vellix: a game resource cannot be used: " << error.what() << '\n';
     } catch (const std::exception& error) {
         std::cerr << "vellix: " << error.what() << '\n';
     }
