@@ -1,0 +1,81 @@
+#include "engine/core/Resources.h"
+
+#include "SceneFixture.h"
+#include "engine/core/Image.h"
+
+#include <cstdlib>
+
+namespace engine::testing_support {
+namespace {
+
+// The first 24 bytes of a PNG: signature, IHDR length and type, size.
+std::string PngHeader(uint32_t width, uint32_t height)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t value : { width, height })
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((value >> shift) & 0xff));
+    return bytes + std::string(16, '\0');
+}
+
+using ResourcesTest = SceneTest;
+
+TEST_F(ResourcesTest, PictureSizeComesFromTheHeaderAndIsCached)
+{
+    WriteResource("Trumps/z01.png", PngHeader(140, 200));
+    Picture picture = resources.LoadPicture("Trumps/z01");
+    EXPECT_EQ(picture.path, "Trumps/z01");
+    EXPECT_EQ(picture.width, 140);
+    EXPECT_EQ(picture.height, 200);
+
+    std::filesystem::remove(root / "Trumps/z01.png");
+    EXPECT_EQ(resources.LoadPicture("Trumps/z01").width, 140);
+
+    Node* card = scene.CreateNode("Card");
+    auto* image = card->AddComponent<Image>();
+    image->SetPicture(picture);
+    image->SetNativeSize();
+    EXPECT_EQ(card->Size(), (Vec2 { 140, 200 }));
+}
+
+TEST_F(ResourcesTest, MissingOrDamagedPictureIsInvalidAndSaysSoOnce)
+{
+    WriteResource("Trumps/bad.png", "not a picture at all, no header here");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(resources.LoadPicture("Trumps/none").IsValid());
+    EXPECT_FALSE(resources.LoadPicture("Trumps/none").IsValid());
+    EXPECT_FALSE(resources.LoadPicture("Trumps/bad").IsValid());
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_NE(said.find("Trumps/none.png"), std::string::npos) << said;
+}
+
+TEST_F(ResourcesTest, MissingClipIsSilence)
+{
+    ::testing::internal::CaptureStderr();
+    AudioClip clip = resources.LoadClip("Sounds/none");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(clip.IsValid());
+    EXPECT_EQ(clip.path, "Sounds/none");
+}
+
+TEST_F(ResourcesTest, LocateFindsTheTreeBesideOrAboveTheExecutable)
+{
+    const char* saved = std::getenv("VELLIX_RESOURCES");
+    std::string keep = saved ? saved : "";
+    unsetenv("VELLIX_RESOURCES");
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / "resources");
+    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), (root / "resources").lexically_normal());
+    std::filesystem::create_directories(root / "bin" / "resources");
+    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), (root / "bin" / "resources").lexically_normal());
+    setenv("VELLIX_RESOURCES", "/elsewhere", 1);
+    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), "/elsewhere");
+    if (saved)
+        setenv("VELLIX_RESOURCES", keep.c_str(), 1);
+    else
+        unsetenv("VELLIX_RESOURCES");
+}
+
+} // namespace
+} // namespace engine::testing_support
