@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds and runs every test, as CI does:
+#   1. the formatting of every tracked C++ file (clang-format);
+#   2. a Release build with warnings as errors, and every test (build/release),
+#      including those labelled "display", which start their own Xvfb or use
+#      SDL's dummy driver;
+#   3. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
+#      running every test that needs no display, on the pictures and sounds
+#      that the Release build generated.
+# Installs the Debian packages it needs first, when any is missing.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/install-deps.sh
+jobs="$(nproc)"
+
+echo "== formatting"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z -- '*.cpp' '*.h' | xargs -0 --no-run-if-empty clang-format --dry-run --Werror
+else
+    find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 \
+        | xargs -0 --no-run-if-empty clang-format --dry-run --Werror
+fi
+
+echo "== release build and every test"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+echo "== sanitizer build and the tests without a display"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIX_SANITIZE=ON -DVELLIX_WERROR=ON \
+    -DVELLIX_WITH_BENCH=OFF -DVELLIX_SHARED_RESOURCES="$PWD/build/release/resources"
+cmake --build build/asan -j"$jobs"
+ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
+
+echo "== all tests passed"
