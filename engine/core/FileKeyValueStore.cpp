@@ -158,11 +158,7 @@ FileKeyValueStore::~FileKeyValueStore() { ::close(lockDescriptor); }
 
 bool FileKeyValueStore::HasKey(std::string_view key) const { return values.contains(std::string(key)); }
 
-int32_t FileKeyValueStore::GetInt(std::string_view key) const
-{
-    const auto found = values.find(std::string(key));
-    return found == values.end() ? 0 : found->second;
-}
+int32_t FileKeyValueStore::GetInt(std::string_view key) const { return ValueOrZero(values, key); }
 
 void FileKeyValueStore::SetInt(std::string_view key, int32_t value)
 {
@@ -172,8 +168,7 @@ void FileKeyValueStore::SetInt(std::string_view key, int32_t value)
 
 void FileKeyValueStore::SetInts(const std::vector<std::pair<std::string, int32_t>>& batch)
 {
-    for (const auto& [key, value] : batch)
-        values[key] = value;
+    Merge(values, batch);
     WriteFile();
 }
 
