@@ -1,0 +1,114 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include "SdlTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// SDL's dummy device plays in real time without a sound card, so channels
+// really are busy while a clip plays.
+//
+// SDL_mixer marks a pause with the tick count, which reads 0 in the first
+// millisecond after SDL starts; the timer is kept running so that a pause
+// right after opening the device is a pause.
+class SdlAudioTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        SDL_InitSubSystem(SDL_INIT_TIMER);
+        SDL_Delay(2);
+    }
+    SdlAudioTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    ~SdlAudioTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+    SdlTestFiles files;
+};
+
+TEST_F(SdlAudioTest, ClipsPlayOnTheirVoicesAndStop)
+{
+    SdlAudio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const ClipId clip = audio.LoadClip(files.Sound("0", 2.0).string());
+    ASSERT_NE(clip, 0u);
+    EXPECT_NEAR(audio.ClipLength(clip), 2.0, 0.01);
+    const VoiceId music = audio.CreateVoice(VoiceKind::Music);
+    const VoiceId effect = audio.CreateVoice(VoiceKind::Effect);
+    audio.Play(music, clip, WrapMode::Loop, "Sounds/bgm_00");
+    audio.Play(effect, clip, WrapMode::Once, "Sounds/0");
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPlaying(effect));
+    audio.Pause(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    audio.Resume(music);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.Stop(effect);
+    EXPECT_FALSE(audio.IsPlaying(effect));
+    EXPECT_TRUE(audio.IsPlaying(music));
+}
+
+TEST_F(SdlAudioTest, MissingOrBrokenClipsAreSilence)
+{
+    SdlAudio audio;
+    const auto broken = files.Root() / "broken.wav";
+    std::ofstream(broken) << "not a sound";
+    EXPECT_EQ(audio.LoadClip((files.Root() / "absent.wav").string()), 0u);
+    EXPECT_EQ(audio.LoadClip(broken.string()), 0u);
+    EXPECT_EQ(audio.ClipLength(0), 0.0);
+    const VoiceId voice = audio.CreateVoice(VoiceKind::Effect);
+    audio.Play(voice, 0, WrapMode::Once, "Sounds/absent");
+    EXPECT_FALSE(audio.IsPlaying(voice));
+}
+
+TEST_F(SdlAudioTest, VolumeAndMuteReachTheMixerChannel)
+{
+    SdlAudio audio;
+    const VoiceId first = audio.CreateVoice(VoiceKind::Music);
+    const VoiceId second = audio.CreateVoice(VoiceKind::Effect);
+    audio.SetVolume(second, 0.25f);
+    EXPECT_EQ(Mix_Volume(1, -1), 32);
+    audio.SetMute(second, true);
+    EXPECT_EQ(Mix_Volume(1, -1), 0);
+    audio.SetMute(second, false);
+    EXPECT_EQ(Mix_Volume(1, -1), 32);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+    (void)first;
+}
+
+TEST_F(SdlAudioTest, MinimisingHoldsOnlyWhatTheGameDidNotPause)
+{
+    SdlAudio audio;
+    const ClipId clip = audio.LoadClip(files.Sound("0", 2.0).string());
+    const VoiceId music = audio.CreateVoice(VoiceKind::Music);
+    const VoiceId effect = audio.CreateVoice(VoiceKind::Effect);
+    audio.Play(music, clip, WrapMode::Loop, "Sounds/bgm_00");
+    audio.Play(effect, clip, WrapMode::Once, "Sounds/0");
+    audio.Pause(effect);
+    audio.PauseAll();
+    EXPECT_FALSE(audio.IsPlaying(music));
+    audio.ResumeAll();
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(audio.IsPlaying(effect));
+}
+
+// No usable device (here: a driver that does not exist) falls back to the
+// silent dummy device, and sound keeps working as far as the game can tell.
+TEST_F(SdlAudioTest, WithoutADeviceTheGamePlaysSilently)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    EXPECT_STREQ(audio.DriverName(), "dummy");
+    const ClipId clip = audio.LoadClip(files.Sound("1", 1.0).string());
+    ASSERT_NE(clip, 0u);
+    const VoiceId voice = audio.CreateVoice(VoiceKind::Effect);
+    audio.Play(voice, clip, WrapMode::Once, "Sounds/1");
+    EXPECT_TRUE(audio.IsPlaying(voice));
+}
+
+} // namespace

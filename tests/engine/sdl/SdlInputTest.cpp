@@ -1,0 +1,179 @@
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+// Events pushed into SDL's queue as the window system would deliver them,
+// read back frame by frame.
+class SdlInputTest : public testing::Test {
+protected:
+    SdlInputTest()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, std::filesystem::path());
+        input = std::make_unique<SdlInput>(*window, 90, 160, [this] { ++windowChanges; });
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void Button(bool down, int x, int y)
+    {
+        SDL_Event e {};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = window->Id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    void Move(int x, int y)
+    {
+        SDL_Event e {};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window->Id();
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y)
+    {
+        SDL_Event e {};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    void Key(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE)
+    {
+        SDL_Event e {};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = window->Id();
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    void WindowEvent(Uint8 what)
+    {
+        SDL_Event e {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window->Id();
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlInput> input;
+    int windowChanges = 0;
+};
+
+TEST_F(SdlInputTest, AHeldPressGoesDownOnceAndReleasesOnce)
+{
+    Button(true, 10, 20);
+    InputState first = input->Poll();
+    EXPECT_TRUE(first.wentDown);
+    EXPECT_TRUE(first.pointerHeld);
+    EXPECT_EQ(first.pointer, (Vec2 { 10, 20 }));
+    Move(15, 26);
+    InputState second = input->Poll();
+    EXPECT_FALSE(second.wentDown);
+    EXPECT_TRUE(second.pointerHeld);
+    EXPECT_EQ(second.pointerDelta, (Vec2 { 5, 6 }));
+    Button(false, 15, 26);
+    InputState third = input->Poll();
+    EXPECT_TRUE(third.released);
+    EXPECT_FALSE(third.pointerHeld);
+    EXPECT_FALSE(input->Poll().released);
+}
+
+// Two whole taps between two frames: four frames, each with one edge, in
+// order, each at the place where it happened.
+TEST_F(SdlInputTest, TapsBetweenFramesAreQueuedOneEdgePerFrame)
+{
+    Button(true, 10, 10);
+    Button(false, 10, 10);
+    Button(true, 50, 60);
+    Button(false, 50, 60);
+    const InputState frames[] = { input->Poll(), input->Poll(), input->Poll(), input->Poll(), input->Poll() };
+    EXPECT_TRUE(frames[0].wentDown && frames[0].pointerHeld && !frames[0].released);
+    EXPECT_EQ(frames[0].pointer, (Vec2 { 10, 10 }));
+    EXPECT_TRUE(frames[1].released && !frames[1].pointerHeld && !frames[1].wentDown);
+    EXPECT_TRUE(frames[2].wentDown);
+    EXPECT_EQ(frames[2].pointer, (Vec2 { 50, 60 }));
+    EXPECT_TRUE(frames[3].released);
+    EXPECT_FALSE(frames[4].wentDown || frames[4].released || frames[4].pointerHeld);
+}
+
+TEST_F(SdlInputTest, AFingerDrivesThePointerInScreenPixels)
+{
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f); // a second finger is ignored
+    InputState down = input->Poll();
+    EXPECT_TRUE(down.wentDown);
+    EXPECT_FLOAT_EQ(down.pointer.x, 45.0f);
+    EXPECT_FLOAT_EQ(down.pointer.y, 40.0f);
+    Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    InputState up = input->Poll();
+    EXPECT_TRUE(up.released);
+    EXPECT_FLOAT_EQ(up.pointer.y, 80.0f);
+}
+
+TEST_F(SdlInputTest, EscapeAndAndroidBackAreTheBackKey)
+{
+    Key(SDLK_ESCAPE, true);
+    EXPECT_TRUE(input->Poll().backHeld);
+    EXPECT_TRUE(input->Poll().backHeld); // still held
+    Key(SDLK_ESCAPE, false);
+    EXPECT_FALSE(input->Poll().backHeld);
+    Key(SDLK_AC_BACK, true);
+    Key(SDLK_AC_BACK, false); // pressed and let go between frames: seen once
+    EXPECT_TRUE(input->Poll().backHeld);
+    EXPECT_FALSE(input->Poll().backHeld);
+}
+
+TEST_F(SdlInputTest, ClosingTheWindowRequestsQuit)
+{
+    EXPECT_FALSE(input->QuitRequested());
+    SDL_Event quit {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    input->Poll();
+    EXPECT_TRUE(input->QuitRequested());
+}
+
+TEST_F(SdlInputTest, ExposureRedrawsAndMinimisingIsTracked)
+{
+    WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    input->Poll();
+    EXPECT_EQ(windowChanges, 1);
+    WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    input->Poll();
+    EXPECT_TRUE(input->IsMinimised());
+    WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    input->WaitUntilRestored();
+    EXPECT_FALSE(input->IsMinimised());
+    EXPECT_EQ(windowChanges, 2);
+}
+
+TEST_F(SdlInputTest, ScreenSizeIsTheGameScreen)
+{
+    const InputState state = input->Poll();
+    EXPECT_EQ(state.screenWidth, 90);
+    EXPECT_EQ(state.screenHeight, 160);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include "SdlTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+class SdlPlatformTest : public testing::Test {
+protected:
+    SdlPlatformTest()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options.resourceRoot = files.Root();
+        options.windowWidth = 90;
+        options.windowHeight = 160;
+    }
+
+    void PushWindowEvent(Uint8 what)
+    {
+        SDL_Event e {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+
+    SdlTestFiles files;
+    SdlOptions options;
+};
+
+TEST_F(SdlPlatformTest, ScreenshotAfterItsFramesThenQuit)
+{
+    options.screenshotFile = files.Root() / "title.png";
+    options.screenshotFrames = 3;
+    SdlPlatform platform(options);
+    EXPECT_EQ(platform.ScreenWidth(), 90);
+    EXPECT_EQ(platform.ScreenHeight(), 160);
+    DrawList frame;
+    for (int i = 0; i < 2; ++i) {
+        platform.Renderer().Present(frame);
+        EXPECT_FALSE(platform.Input().QuitRequested());
+    }
+    platform.Renderer().Present(frame);
+    EXPECT_TRUE(platform.Input().QuitRequested());
+    EXPECT_TRUE(std::filesystem::exists(options.screenshotFile));
+}
+
+// A minimised window sleeps until it is back, and the frame after adds no
+// game time however long that was.
+TEST_F(SdlPlatformTest, NoGameTimePassesWhileMinimised)
+{
+    SdlPlatform platform(options);
+    platform.Clock().Advance();
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    platform.Input().Poll();
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(platform.Clock().Advance(), 0.0);
+}
+
+TEST_F(SdlPlatformTest, ALongFrameCountsAsAThirdOfASecond)
+{
+    SdlPlatform platform(options);
+    platform.Clock().Advance();
+    SDL_Delay(400);
+    EXPECT_DOUBLE_EQ(platform.Clock().Advance(), 1.0 / 3.0);
+}
+
+TEST_F(SdlPlatformTest, UnknownRendererIsNamed)
+{
+    options.renderer = "vulkan";
+    EXPECT_THROW(
+        {
+            try {
+                SdlPlatform platform(options);
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find("vulkan"), std::string::npos);
+                throw;
+            }
+        },
+        std::invalid_argument);
+}
+
+// Asked for OpenGL where there is none (the dummy driver has no GL), the
+// platform draws in software instead of failing.
+TEST_F(SdlPlatformTest, OpenGlFallsBackToSoftware)
+{
+    options.renderer = "opengl";
+    SdlPlatform platform(options);
+    EXPECT_EQ(platform.RendererName(), "software");
+}
+
+// Without a reachable X server SDL would quietly run offscreen; the game says
+// there is no display instead.
+TEST_F(SdlPlatformTest, NoDisplayIsAnError)
+{
+    unsetenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    setenv("DISPLAY", ":8765", 1);
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedWayland = wayland ? wayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    try {
+        SdlPlatform platform(options);
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const DisplayError& e) {
+        EXPECT_STREQ(e.what(), "no display found (DISPLAY is not set or the X server cannot be reached)");
+    }
+    saved.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", saved.c_str(), 1);
+    if (!savedWayland.empty())
+        setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+} // namespace

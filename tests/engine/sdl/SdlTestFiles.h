@@ -1,0 +1,77 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+// Small pictures and sounds made at test time in a temporary resource tree,
+// so no binary file is ever committed.
+class SdlTestFiles {
+public:
+    SdlTestFiles()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vellix-sdl-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+    }
+    ~SdlTestFiles()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    const std::filesystem::path& Root() const { return root; }
+
+    // A width × height picture of one colour (0xAARRGGBB) at "<path>.png".
+    void Picture(const std::string& path, int width, int height, uint32_t argb) const
+    {
+        const auto file = root / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, argb);
+        ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+
+    // A silent 16-bit stereo WAV of `seconds` at 44100 Hz.
+    std::filesystem::path Sound(const std::string& name, double seconds) const
+    {
+        const auto file = root / (name + ".wav");
+        const uint32_t frames = uint32_t(seconds * 44100);
+        const uint32_t dataBytes = frames * 4;
+        std::ofstream out(file, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + dataBytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(2);
+        u32(44100);
+        u32(44100 * 4);
+        u16(4);
+        u16(16);
+        out.write("data", 4);
+        u32(dataBytes);
+        const std::string silence(dataBytes, '\0');
+        out.write(silence.data(), silence.size());
+        return file;
+    }
+
+private:
+    std::filesystem::path root;
+};
+
+// Pixel (x, y) of an ARGB8888 surface.
+inline uint32_t PixelAt(SDL_Surface* surface, int x, int y)
+{
+    return static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] | 0xFF000000u;
+}
