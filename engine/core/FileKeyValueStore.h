@@ -19,7 +19,9 @@ namespace engine {
 class FileKeyValueStore : public KeyValueStore {
 public:
     // Throws StoreLockedError when another running instance holds the
-    // directory, std::runtime_error when the directory cannot be created.
+    // directory, std::runtime_error when the directory or its lock file
+    // cannot be created, or when a damaged save file cannot be moved aside
+    // (the next save would otherwise overwrite it).
     explicit FileKeyValueStore(std::filesystem::path dataDirectory);
     ~FileKeyValueStore() override;
 
@@ -30,7 +32,9 @@ public:
     std::map<std::string, int32_t> All() const override { return values; }
 
     const std::filesystem::path& FilePath() const { return file; }
-    // The user's data directory: $XDG_DATA_HOME/vellix, else ~/.local/share/vellix.
+    // The user's data directory: $XDG_DATA_HOME/vellix (when it is an
+    // absolute path), else ~/.local/share/vellix. Throws std::runtime_error
+    // when neither XDG_DATA_HOME nor HOME is set.
     static std::filesystem::path DefaultDirectory();
 
 private:

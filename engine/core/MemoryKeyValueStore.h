@@ -9,7 +9,10 @@ namespace engine {
 class MemoryKeyValueStore : public KeyValueStore {
 public:
     MemoryKeyValueStore() = default;
-    explicit MemoryKeyValueStore(std::map<std::string, int32_t> initial) : values(std::move(initial)) {}
+    explicit MemoryKeyValueStore(std::map<std::string, int32_t> initial)
+        : values(std::move(initial))
+    {
+    }
 
     bool HasKey(std::string_view key) const override;
     int32_t GetInt(std::string_view key) const override;

@@ -9,7 +9,7 @@ namespace engine {
 // entropy unless a seed is given (tests, replays, `--seed`).
 class Random {
 public:
-    Random();                       // seeded from entropy
+    Random(); // seeded from entropy
     explicit Random(uint64_t seed); // fixed seed
 
     void Seed(uint64_t seed);

@@ -33,14 +33,20 @@ public:
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
+        void return_void() { }
         void unhandled_exception() { std::terminate(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    explicit Routine(Handle h) : handle(h) {}
-    Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    explicit Routine(Handle h)
+        : handle(h)
+    {
+    }
+    Routine(Routine&& other) noexcept
+        : handle(std::exchange(other.handle, {}))
+    {
+    }
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other) {
@@ -69,7 +75,7 @@ private:
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().wake = Routine::Wake::NextFrame; }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 struct WaitSeconds {
@@ -80,7 +86,7 @@ struct WaitSeconds {
         h.promise().wake = Routine::Wake::AfterSeconds;
         h.promise().seconds = seconds;
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 } // namespace engine
