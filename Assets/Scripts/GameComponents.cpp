@@ -3,6 +3,7 @@
 #include "Ads/InterstitialScene.h"
 #include "Ads/ReelbreakInterstitial.h"
 #include "Data.h"
+#include "GameManager.h"
 #include "GameRecordManager.h"
 #include "Language.h"
 #include "MainManager.h"
@@ -14,6 +15,7 @@
 void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
     registry.Register<MainManager>();
+    registry.Register<GameManager>();
     registry.Register<SoundManager>();
     registry.Register<GameRecordManager>();
     registry.Register<SetWindowFrame>();

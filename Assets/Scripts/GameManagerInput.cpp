@@ -1,0 +1,144 @@
+#include "Data.h"
+#include "GameManager.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+constexpr std::string_view STOCK = "Hand";
+constexpr std::string_view ROW = "Open";
+constexpr double BLOCKED_WINDOW = 0.15;
+constexpr double MOVE_BACK_SECONDS = 0.25;
+constexpr double NO_ACTION_SECONDS = 5.0;
+
+// Strictly inside a drop range given by its local centre and its size.
+bool IsInside(const engine::Node& range, float px, float py)
+{
+    const engine::Vec3 centre = range.LocalPosition();
+    const engine::Vec2 half = range.Size() * 0.5f;
+    return centre.x - half.x < px && px < centre.x + half.x && centre.y - half.y < py && py < centre.y + half.y;
+}
+
+} // namespace
+
+// A release over any card of the human's stock draws one card; which one
+// lies under the pointer does not matter.
+void GameManager::ChooseOpenCard()
+{
+    engine::Node* card = FirstHitUnderPointer();
+    if (card && IsPlayersCard(*card) && IsInPile(*card, STOCK) && GetScene().Input().released)
+        StartRoutine(MoveHandToOpen(goPlayerMeHand, goPlayerMeOpen, Data::PLAYER_TYPE_ME));
+}
+
+// Press and release of a row card. A release over no collider at all is not
+// seen: the card stays held until a later release over some card.
+void GameManager::DragTrump()
+{
+    engine::Node* hit = FirstHitUnderPointer();
+    if (!hit)
+        return;
+    engine::Node& target = dragObject ? *dragObject : *hit;
+    if (IsPlayersCard(target) && IsInPile(target, ROW)) {
+        if (dragMode == 0)
+            PressCard(target);
+        else if (dragMode == 1)
+            ReleaseCard();
+    }
+    if (dragMode == 2) {
+        EndDrag();
+        noActionTimer = 0.0;
+        isDrop = true;
+    }
+}
+
+void GameManager::PressCard(engine::Node& target)
+{
+    if (!GetScene().Input().wentDown)
+        return;
+    dragMode = 1;
+    dragObject = &target;
+    dragObjectPos = target.LocalPosition();
+    noActionTimer = 0.0;
+    ShowNode(goGameDropArrow, false);
+    target.SetDrawOnTop(true);
+}
+
+// The pointer, not the card, picks the pile. A misfit counts as blocked
+// when the opponent covered that same pile just before.
+void GameManager::ReleaseCard()
+{
+    if (!GetScene().Input().released)
+        return;
+    dragMode = 2;
+    const int dir = CheckDirection();
+    if (dir == -1) {
+        MoveBack();
+    } else if (IsDrop(dir)) {
+        DragDrop(*dragObject, dir);
+        MoveOpenToDrop(*dragObject, DropPile(dir));
+    } else {
+        const double coveredAt = dir == DIRECTION_LEFT ? enemyDropLeftTime : enemyDropRightTime;
+        if (GetScene().Time() < coveredAt + BLOCKED_WINDOW)
+            ++deteredCounter;
+        MoveBack();
+    }
+}
+
+// Lets go of the held card, if any; it is drawn among the others again.
+void GameManager::EndDrag()
+{
+    if (dragObject)
+        dragObject->SetDrawOnTop(false);
+    dragObject.Reset();
+    dragMode = 0;
+}
+
+// The world point is used as the card's local position unchanged: the row
+// sits at the origin, so both coincide.
+void GameManager::DragMove()
+{
+    if (dragMode != 1)
+        return;
+    const engine::Vec3 point = TapScreen();
+    dragObject->SetLocalPosition({ point.x, point.y, dragObject->LocalPosition().z });
+}
+
+// Pile 0 is tested first, so where the two ranges overlap the card goes to
+// pile 0.
+int GameManager::CheckDirection() const
+{
+    if (dragMode != 2)
+        return -1;
+    const engine::Vec3 point = TapScreen();
+    if (IsInside(*goTableDrop0DragRange, point.x, point.y))
+        return DIRECTION_LEFT;
+    if (IsInside(*goTableDrop1DragRange, point.x, point.y))
+        return DIRECTION_RIGHT;
+    return -1;
+}
+
+void GameManager::MoveBack() { GetScene().MoveLocal(*dragObject, dragObjectPos, MOVE_BACK_SECONDS); }
+
+void GameManager::SetNoActionTimer()
+{
+    if (noActionTimer == 0.0 && dragMode == 0)
+        noActionTimer = GetScene().Time();
+}
+
+bool GameManager::IsNoAction() const { return noActionTimer + NO_ACTION_SECONDS < GetScene().Time(); }
+
+// The guide arrow points at the stock, so it is never shown when the restart
+// card has to come from the row.
+void GameManager::DrawNoActionGuid()
+{
+    if (IsNoAction() && IsHaveBafuda(Data::PLAYER_TYPE_ME))
+        ShowNode(goGameDropArrow, true);
+}
+
+void GameManager::DebugGame(int type)
+{
+    if (type != 1)
+        return;
+    waitTimer = GetScene().Time();
+    localState = 4;
+}
