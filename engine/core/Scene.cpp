@@ -207,7 +207,7 @@ void Scene::AdvanceAnimations()
             continue;
         if (node->Has(Node::EngineKind::Animation))
             for (auto& component : node->Components())
-                if (auto* animation = dynamic_cast<Animation*>(component.get()))
+                if (auto* animation = EngineComponent<Animation>(*component))
                     animation->Advance(frameDelta);
         for (auto& child : node->children)
             pending.push_back(child.get());

@@ -10,6 +10,8 @@ namespace engine {
 
 class Button;
 class DragTrigger;
+class Image;
+class Text;
 
 // The scene's own bookkeeping, shared by its source files only.
 
@@ -45,11 +47,27 @@ void WalkActive(const Node& node, const WorldTransform& parentWorld, const Conte
         WalkActive(*node.Child(i), world, inner, visit);
 }
 
+// The engine's own components are recognised by type name rather than by
+// dynamic_cast: the walks of every frame ask every node for them, and the
+// name test costs a fraction of the cast.
+template <class T> T* EngineComponent(Component& component)
+{
+    return component.TypeName() == T::kTypeName ? static_cast<T*>(&component) : nullptr;
+}
+template <class T> T* FindEngineComponent(const Node& node)
+{
+    for (auto& component : node.Components())
+        if (T* found = EngineComponent<T>(*component))
+            return found;
+    return nullptr;
+}
+
 // An image or text found by the drawing walk, with what drawing and the hit
 // test need to know about it.
 struct SceneElement {
     const Node* node;
-    const Component* component; // Image or Text
+    const Image* image; // one of the two is set
+    const Text* text;
     WorldTransform world;
     Vec2 animationOffset;
     float animationScale = 1.0f;

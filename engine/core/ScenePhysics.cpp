@@ -16,7 +16,7 @@ std::vector<BoxCollider2D*> Scene::OverlapPoint(Vec2 worldPoint) const
     auto visit = [&](const Node& node, const WorldTransform& world, int) {
         if (node.Has(Node::EngineKind::BoxCollider2D))
             for (auto& component : node.Components())
-                if (auto* collider = dynamic_cast<BoxCollider2D*>(component.get());
+                if (auto* collider = EngineComponent<BoxCollider2D>(*component);
                     collider && collider->ContainsAt(worldPoint, world))
                     hits.push_back(Hit { collider, world.origin.z });
         return 0;

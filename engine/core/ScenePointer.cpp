@@ -40,13 +40,13 @@ Vec2 WorldPoint(const Camera& camera, Vec2 screen)
 Button* ButtonOn(const NodeHandle& handle)
 {
     Node* node = handle.Get();
-    return node && node->ActiveInHierarchy() ? node->GetComponent<Button>() : nullptr;
+    return node && node->ActiveInHierarchy() ? FindEngineComponent<Button>(*node) : nullptr;
 }
 
 DragTrigger* DragTriggerOn(const NodeHandle& handle)
 {
     Node* node = handle.Get();
-    return node && node->ActiveInHierarchy() ? node->GetComponent<DragTrigger>() : nullptr;
+    return node && node->ActiveInHierarchy() ? FindEngineComponent<DragTrigger>(*node) : nullptr;
 }
 
 } // namespace
@@ -58,11 +58,11 @@ void Scene::DeliverPointer()
         press = PointerTracker {};
         if (const Node* target = PressTarget(*root, WorldPoint(camera, input.pointer))) {
             Node* node = const_cast<Node*>(target);
-            if (auto* button = node->GetComponent<Button>(); button && button->Interactable()) {
+            if (auto* button = FindEngineComponent<Button>(*node); button && button->Interactable()) {
                 button->SetPressed(true);
                 press.buttonNode = node;
             }
-            if (node->GetComponent<DragTrigger>()) {
+            if (FindEngineComponent<DragTrigger>(*node)) {
                 press.dragNode = node;
                 press.pressPoint = input.pointer;
             }
@@ -87,7 +87,7 @@ void Scene::DeliverPointer()
     PointerTracker ended = press;
     press = PointerTracker {};
     if (Node* node = ended.buttonNode.Get())
-        if (auto* button = node->GetComponent<Button>())
+        if (auto* button = FindEngineComponent<Button>(*node))
             button->SetPressed(false);
     if (Button* button = ButtonOn(ended.buttonNode)) {
         const Node* target = PressTarget(*root, WorldPoint(camera, input.pointer));
