@@ -1,0 +1,101 @@
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+
+#include "XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+// Last: X11's macros (None, Bool) would break the headers above.
+#include <SDL_syswm.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int MAX_POLLS = 500; // 10 ms apart: a bound, not a timing check
+
+// A real X server and real X input: xdotool moves the pointer and clicks
+// through XTEST, and the press must arrive in the game's screen pixels
+// through the letterbox of a window wider than the game's screen.
+class SdlXvfbTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool > /dev/null") != 0)
+            GTEST_SKIP() << "xdotool is not installed";
+        server = std::make_unique<XvfbServer>();
+        ASSERT_TRUE(server->IsRunning()) << "Xvfb did not start";
+        setenv("DISPLAY", server->Display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, std::filesystem::path());
+        window->Show();
+        input = std::make_unique<SdlInput>(*window, 90, 160, [this] { renderer->Invalidate(); });
+    }
+
+    void TearDown() override
+    {
+        input.reset();
+        renderer.reset();
+        window.reset();
+        server.reset();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+
+    // Polls frames (presenting each) until `done` holds for one of them.
+    bool PollUntil(const std::function<bool(const InputState&)>& done, InputState* seen = nullptr)
+    {
+        for (int i = 0; i < MAX_POLLS; ++i) {
+            const InputState state = input->Poll();
+            renderer->Present(DrawList {});
+            if (done(state)) {
+                if (seen)
+                    *seen = state;
+                return true;
+            }
+            SDL_Delay(10);
+        }
+        return false;
+    }
+
+    unsigned long XWindow()
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        return SDL_GetWindowWMInfo(window->Raw(), &info) ? info.info.x11.window : 0;
+    }
+
+    std::unique_ptr<XvfbServer> server;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlInput> input;
+};
+
+TEST_F(SdlXvfbTest, AnXClickReachesThePointerThroughTheLetterbox)
+{
+    SDL_SetWindowSize(window->Raw(), 180, 160);
+    ASSERT_TRUE(PollUntil([&](const InputState&) {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(SDL_GetRenderer(window->Raw()), &viewport);
+        return viewport.x == 45;
+    })) << "the window was not resized";
+
+    // Window pixel (100, 40) is screen pixel (55, 40): 45 pixels of bar on the left.
+    const std::string command = "xdotool mousemove --window " + std::to_string(XWindow()) + " 100 40 click 1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    InputState press;
+    ASSERT_TRUE(PollUntil([](const InputState& s) { return s.wentDown; }, &press));
+    EXPECT_NEAR(press.pointer.x, 55.0f, 1.0f);
+    EXPECT_NEAR(press.pointer.y, 40.0f, 1.0f);
+    InputState release;
+    ASSERT_TRUE(PollUntil([](const InputState& s) { return s.released; }, &release));
+    EXPECT_FALSE(release.pointerHeld);
+}
+
+} // namespace
