@@ -43,7 +43,14 @@ void MainManager::ResetStatics() { instance.Reset(); }
 
 bool MainManager::IsJa() const { return GetScene().System().SystemLanguage() == "ja"; }
 
-std::string MainManager::GetPlayerName(int no) const { return playerNameList[static_cast<size_t>(no)]; }
+// A number outside the list is a caller's mistake; it names nobody rather
+// than reading past the end of the list.
+std::string MainManager::GetPlayerName(int no) const
+{
+    if (no < 0 || static_cast<size_t>(no) >= playerNameList.size())
+        return {};
+    return playerNameList[static_cast<size_t>(no)];
+}
 
 void MainManager::Save(int save)
 {

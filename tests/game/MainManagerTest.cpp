@@ -145,6 +145,7 @@ TEST(MainManagerTest, TheSceneSetsTheAdvertHookAndDebugSwitch)
     EXPECT_TRUE(main->isDebug);
     EXPECT_EQ(main->GetPlayerName(0), "Bob");
     EXPECT_EQ(main->GetPlayerName(11), "Tao");
+    EXPECT_EQ(main->GetPlayerName(12), "");
 }
 
 int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
