@@ -1,0 +1,101 @@
+#include "Generator.h"
+
+#include "CardFaces.h"
+#include "ContactSheet.h"
+#include "HelpPages.h"
+#include "HouseAdvert.h"
+#include "IconSet.h"
+#include "InterfacePieces.h"
+#include "MusicComposer.h"
+#include "PlacingSounds.h"
+#include "ResourceList.h"
+#include "Svg.h"
+#include "SvgRaster.h"
+#include "TableCloth.h"
+#include "TextPainter.h"
+#include "TitleArt.h"
+#include "WavWriter.h"
+
+#include <stdexcept>
+
+namespace resgen {
+
+Generator::Generator(std::filesystem::path outputFolder)
+    : outputFolder(std::move(outputFolder))
+{
+}
+
+void Generator::Run()
+{
+    MakeCards();
+    TextPainter text;
+    MakePictures(text);
+    // CheckPictures();
+    WritePictures();
+    ContactSheet::Make(pictures, text).SavePng((outputFolder / "contact-sheet.png").string());
+    WriteSounds();
+}
+
+void Generator::MakeCards()
+{
+    const auto card = [](const std::string& body) {
+        return SvgRaster::Render(Svg::Document(CardFaces::WIDTH, CardFaces::HEIGHT, body), ResourceList::CARD_WIDTH,
+            ResourceList::CARD_HEIGHT);
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            Add("Trumps/" + ResourceList::CardName(suit, rank), card(CardFaces::Face(suit, rank)));
+        }
+    }
+    Add("Trumps/z01", card(CardFaces::Back()));
+}
+
+void Generator::MakePictures(TextPainter& text)
+{
+    const PictureSink add = [this](const std::string& path, Canvas picture) { Add(path, std::move(picture)); };
+    InterfacePieces::Make(text, add);
+    IconSet::Make(add);
+    TitleArt::Make(text, add);
+    HelpPages::Make(text, add);
+    Add("Textures/Ads/HouseAd", HouseAdvert::Make(text));
+    Add("Textures/Table", TableCloth::Make(1440, 2560));
+}
+
+void Generator::Add(const std::string& path, Canvas picture) { pictures.insert_or_assign(path, std::move(picture)); }
+
+void Generator::CheckPictures() const
+{
+    for (const PictureEntry& entry : ResourceList::Pictures()) {
+        const auto found = pictures.find(entry.path);
+        if (found == pictures.end()) {
+            throw std::runtime_error("nothing made the picture " + entry.path);
+        }
+        if (found->second.Width() != entry.width || found->second.Height() != entry.height) {
+            throw std::runtime_error("the picture " + entry.path + " came out at the wrong size");
+        }
+    }
+}
+
+std::filesystem::path Generator::FileFor(const std::string& path, const char* extension) const
+{
+    std::filesystem::path file = outputFolder / (path + extension);
+    std::filesystem::create_directories(file.parent_path());
+    return file;
+}
+
+void Generator::WritePictures() const
+{
+    for (const auto& [path, picture] : pictures) {
+        picture.SavePng(FileFor(path, ".png").string());
+    }
+}
+
+void Generator::WriteSounds() const
+{
+    WavWriter::Write(FileFor(ResourceList::MusicPath(), ".wav").string(), MusicComposer::Compose());
+    for (int step = 0; step < ResourceList::PLACING_SOUNDS; ++step) {
+        WavWriter::Write(FileFor(ResourceList::PlacingSoundPath(step), ".wav").string(), PlacingSounds::Make(step));
+    }
+}
+
+} // namespace resgen

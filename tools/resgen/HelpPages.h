@@ -1,0 +1,60 @@
+#pragma once
+
+#include "PictureSink.h"
+
+#include <string>
+#include <vector>
+
+namespace resgen {
+
+class TextPainter;
+
+// The three help pages in Japanese and in English. Each page is a column of
+// headings, paragraphs and small drawings of the table laid out from the
+// top; the words of each language are written for its players rather than
+// translated line by line, so the two languages share only the drawings.
+// The third page must end above y 1000: the six other-games buttons stand
+// over its lower third.
+class HelpPages {
+public:
+    static constexpr int WIDTH = 960;
+    static constexpr int HEIGHT = 1500;
+    static constexpr int LAST_PAGE_BOTTOM = 1000;
+
+    static void Make(TextPainter& text, const PictureSink& add);
+
+private:
+    enum class Diagram { None, Table, Fits, Restart };
+    struct Label {
+        double x;
+        double y;
+        std::string words;
+        bool isCentred;
+    };
+    struct Item {
+        std::string heading;
+        std::string paragraph;
+        Diagram diagram = Diagram::None;
+        std::vector<std::string> labels;
+    };
+    struct Page {
+        std::string title;
+        std::vector<Item> items;
+    };
+
+    static std::vector<Page> Japanese();
+    static std::vector<Page> English();
+    static Canvas Lay(const Page& page, TextPainter& text, int pageIndex);
+    // Appends a drawing whose top edge is at `top` to `drawing`, with its
+    // words placed as labels; returns the drawing's height.
+    static double Draw(Diagram diagram, const std::vector<std::string>& words, double top, std::string& drawing,
+        std::vector<Label>& labels);
+    static double TableDrawing(
+        double top, std::string& drawing, std::vector<Label>& labels, const std::vector<std::string>& words);
+    static double FitsDrawing(
+        double top, std::string& drawing, std::vector<Label>& labels, const std::vector<std::string>& words);
+    static double RestartDrawing(
+        double top, std::string& drawing, std::vector<Label>& labels, const std::vector<std::string>& words);
+};
+
+} // namespace resgen

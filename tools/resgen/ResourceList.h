@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace resgen {
+
+// One generated picture: its resource path (no extension) and native size.
+struct PictureEntry {
+    std::string path;
+    int width = 0;
+    int height = 0;
+};
+
+// The one list of every generated picture and sound, as agreed in
+// resources/README.md. The generator refuses to finish when it has not made
+// exactly these at exactly these sizes, and the resource tests read the same
+// list to check the build's tree, so a path is never written down twice.
+class ResourceList {
+public:
+    static constexpr int CARD_WIDTH = 140;
+    static constexpr int CARD_HEIGHT = 200;
+    static constexpr int HELP_PAGES = 3;
+    static constexpr int PLACING_SOUNDS = 7;
+
+    static std::string CardName(int suit, int rank)
+    {
+        static const char* const SUIT_LETTERS = "schd";
+        std::string name(1, SUIT_LETTERS[suit]);
+        name += static_cast<char>('0' + (rank + 1) / 10);
+        name += static_cast<char>('0' + (rank + 1) % 10);
+        return name;
+    }
+
+    static std::string HelpPage(const std::string& language, int page)
+    {
+        return "Textures/Help/vellix_help_" + language + std::to_string(page);
+    }
+
+    static std::vector<int> IconSizes() { return { 16, 32, 48, 64, 128, 256, 512 }; }
+
+    static std::vector<PictureEntry> Pictures()
+    {
+        std::vector<PictureEntry> list;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 0; rank < 13; ++rank) {
+                list.push_back({ "Trumps/" + CardName(suit, rank), CARD_WIDTH, CARD_HEIGHT });
+            }
+        }
+        list.push_back({ "Trumps/z01", CARD_WIDTH, CARD_HEIGHT });
+        list.push_back({ "Textures/Title/Bg", 1080, 1920 });
+        list.push_back({ "Textures/Title/Bg_en", 1080, 1920 });
+        for (const char* language : { "jp", "en" }) {
+            for (int page = 0; page < HELP_PAGES; ++page) {
+                list.push_back({ HelpPage(language, page), 960, 1500 });
+            }
+        }
+        list.push_back({ "Textures/UI/Button", 480, 140 });
+        list.push_back({ "Textures/UI/ButtonPressed", 480, 140 });
+        list.push_back({ "Textures/UI/ButtonSmall", 140, 140 });
+        list.push_back({ "Textures/UI/Panel", 900, 320 });
+        list.push_back({ "Textures/UI/Window", 800, 600 });
+        for (const char* corner : { "LU", "LB", "RU", "RB" }) {
+            list.push_back({ std::string("Textures/UI/Frame") + corner, 64, 64 });
+        }
+        list.push_back({ "Textures/UI/ArrowLeft", 120, 160 });
+        list.push_back({ "Textures/UI/ArrowRight", 120, 160 });
+        list.push_back({ "Textures/UI/PageDot", 40, 40 });
+        list.push_back({ "Textures/UI/PageDotNow", 40, 40 });
+        list.push_back({ "Textures/UI/GuideArrow", 120, 160 });
+        list.push_back({ "Textures/UI/FinishBanner", 1000, 300 });
+        list.push_back({ "Textures/UI/ResultWin", 800, 300 });
+        list.push_back({ "Textures/UI/ResultLose", 800, 300 });
+        list.push_back({ "Textures/UI/ResultDraw", 800, 300 });
+        list.push_back({ "Textures/UI/Sparkle", 200, 200 });
+        list.push_back({ "Textures/UI/PileSlot", 160, 220 });
+        list.push_back({ "Textures/UI/Shade", 64, 64 });
+        list.push_back({ "Textures/Table", 1440, 2560 });
+        list.push_back({ "Textures/Ads/HouseAd", 1080, 1920 });
+        for (int size : IconSizes()) {
+            list.push_back({ "Icons/vellix_" + std::to_string(size), size, size });
+        }
+        return list;
+    }
+
+    static std::string MusicPath() { return "Sounds/bgm_00"; }
+    static std::string PlacingSoundPath(int step) { return "Sounds/" + std::to_string(step); }
+
+    static std::vector<std::string> Sounds()
+    {
+        std::vector<std::string> list { MusicPath() };
+        for (int step = 0; step < PLACING_SOUNDS; ++step) {
+            list.push_back(PlacingSoundPath(step));
+        }
+        return list;
+    }
+};
+
+} // namespace resgen

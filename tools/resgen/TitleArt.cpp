@@ -1,0 +1,97 @@
+#include "TitleArt.h"
+
+#include "CardFaces.h"
+#include "CardMarks.h"
+#include "Palette.h"
+#include "Svg.h"
+#include "SvgRaster.h"
+#include "TextPainter.h"
+
+namespace resgen {
+
+std::string TitleArt::Backdrop()
+{
+    std::string body = "<defs><linearGradient id=\"baize\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+                       "x2=\"0\" y2=\"1920\"><stop offset=\"0%\" stop-color=\"#0b3f2a\"/><stop offset=\"38%\" "
+                       "stop-color=\"#17704a\"/><stop offset=\"100%\" stop-color=\"#0a3324\"/></linearGradient>"
+                       "<radialGradient id=\"glow\" gradientUnits=\"userSpaceOnUse\" cx=\"540\" cy=\"560\" r=\"620\">"
+                       "<stop offset=\"0%\" stop-color=\"#fff2b0\" stop-opacity=\"0.30\"/><stop offset=\"100%\" "
+                       "stop-color=\"#fff2b0\" stop-opacity=\"0\"/></radialGradient></defs>";
+    body += Svg::Rect(0, 0, WIDTH, HEIGHT, 0, "fill=\"url(#baize)\"");
+    body += Svg::Rect(0, 0, WIDTH, 1200, 0, "fill=\"url(#glow)\"");
+    // Large faint suits drift round the fan, kept above the menu area.
+    static const double MOTIFS[][4] = {
+        { 0, 120, 150, 230 },
+        { 2, 860, 110, 190 },
+        { 1, 70, 560, 170 },
+        { 3, 900, 520, 200 },
+    };
+    for (const auto& motif : MOTIFS) {
+        body += "<g opacity=\"0.07\">"
+            + Svg::Placed(CardMarks::Suit(static_cast<int>(motif[0]), "#ffffff"), motif[1], motif[2], motif[3] / 100)
+            + "</g>";
+    }
+    const std::string gold = Palette::GOLD;
+    body += Svg::Rect(26, 26, WIDTH - 52, HEIGHT - 52, 34,
+        "fill=\"none\" stroke=\"" + gold + "\" stroke-width=\"5\" opacity=\"0.85\"");
+    body += Svg::Rect(40, 40, WIDTH - 80, HEIGHT - 80, 24,
+        "fill=\"none\" stroke=\"" + gold + "\" stroke-width=\"1.5\" opacity=\"0.6\"");
+    body += Svg::Path("M340,1858 L740,1858", "stroke=\"" + gold + "\" stroke-width=\"2\" opacity=\"0.7\"");
+    for (int suit = 0; suit < 4; ++suit) {
+        body += Svg::Placed(CardMarks::Suit(suit, gold), 480 + suit * 32, 1842, 0.26);
+    }
+    return body;
+}
+
+std::string TitleArt::Fan()
+{
+    // Five cards fanned about a point below them: the game's two colours,
+    // court cards round the Ace of spades, and one card back.
+    struct FanCard {
+        int suit;
+        int rank;
+        double degrees;
+    };
+    static const FanCard CARDS[] = { { 2, 11, -30 }, { 1, 12, -15 }, { 0, 0, 0 }, { 3, 12, 15 }, { -1, 0, 30 } };
+    std::string body;
+    for (const FanCard& card : CARDS) {
+        const std::string face = card.suit < 0 ? CardFaces::Back() : CardFaces::Face(card.suit, card.rank);
+        body += CardFaces::Put(face, 540, 930, 1.6, card.degrees, CardFaces::WIDTH / 2, CardFaces::HEIGHT + 150);
+    }
+    return body;
+}
+
+void TitleArt::Make(TextPainter& text, const PictureSink& add)
+{
+    const std::string drawing = Svg::Document(WIDTH, HEIGHT, Backdrop() + Fan());
+    TextStyle logo;
+    logo.face = FontFace::Serif;
+    logo.bold = true;
+    logo.outline = 10;
+    logo.outlineColour = { 58, 30, 8, 255 };
+    TextStyle small;
+    small.face = FontFace::Serif;
+    small.bold = true;
+    small.size = 54;
+    small.outline = 4;
+    small.outlineColour = { 58, 30, 8, 255 };
+
+    Canvas english = SvgRaster::Render(drawing, WIDTH, HEIGHT);
+    logo.size = 250;
+    const Canvas name = text.Lettering("Vellix", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
+    english.DrawCentred(name, WIDTH / 2, 700 - name.Height() / 2);
+    const Canvas tagline
+        = text.Lettering("A real-time card race", small, { 255, 248, 225, 255 }, { 240, 220, 170, 255 }, 4);
+    english.DrawCentred(tagline, WIDTH / 2, 812);
+    add("Textures/Title/Bg_en", std::move(english));
+
+    Canvas japanese = SvgRaster::Render(drawing, WIDTH, HEIGHT);
+    logo.size = 190;
+    const Canvas kana = text.Lettering("ヴェリクス", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
+    japanese.DrawCentred(kana, WIDTH / 2, 690 - kana.Height() / 2);
+    const Canvas latin = text.Lettering("V E L L I X", small, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 4);
+    japanese.DrawCentred(latin, WIDTH / 2, 812);
+    add("Textures/Title/Bg", std::move(japanese));
+}
+
+} // namespace resgen
