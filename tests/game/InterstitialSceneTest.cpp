@@ -58,6 +58,7 @@ TEST_F(InterstitialSceneTest, PreparesPlaysAndClosesTheHouseAdvert)
 
     // Locked during the countdown, which the button shows.
     EXPECT_FALSE(Find(CLOSE_BUTTON)->GetComponent<engine::Button>()->Interactable());
+    EXPECT_LT(Find(CLOSE_BUTTON)->GetComponent<engine::Image>()->GetColor().a, 1.0f);
     EXPECT_EQ(Find("ReelbreakInterstitial/Overlay/CloseButton/Label")->GetComponent<engine::Text>()->GetText(), "3");
     run.Click(CLOSE_BUTTON);
     EXPECT_NE(Find(OVERLAY), nullptr);
@@ -66,6 +67,7 @@ TEST_F(InterstitialSceneTest, PreparesPlaysAndClosesTheHouseAdvert)
     run.Seconds(3.2); // three one-second steps from the start of the advert
     EXPECT_TRUE(hook->isFinished);
     EXPECT_TRUE(Find(CLOSE_BUTTON)->GetComponent<engine::Button>()->Interactable());
+    EXPECT_EQ(Find(CLOSE_BUTTON)->GetComponent<engine::Image>()->GetColor(), engine::Color {});
     hook->isFinished = false;
     ASSERT_TRUE(run.Click(CLOSE_BUTTON));
     run.Frames(1);

@@ -23,6 +23,8 @@ constexpr float CLOSE_BUTTON_SIZE = 140.0f;
 constexpr float CLOSE_BUTTON_MARGIN = 40.0f;
 constexpr float CLOSE_LABEL_FONT_SIZE = 64.0f;
 constexpr const char* CLOSE_MARK = "×";
+// The close button shows faded while it is still locked.
+constexpr engine::Color LOCKED_TINT { 1.0f, 1.0f, 1.0f, 0.6f };
 
 void SetCloseLabel(engine::Node& button, std::string text)
 {
@@ -97,7 +99,9 @@ void ReelbreakInterstitial::ShowOverlay()
     const float inset = CLOSE_BUTTON_SIZE * 0.5f + CLOSE_BUTTON_MARGIN;
     close->SetLocalPosition({ halfWidth - inset, halfHeight - inset, 0.0f });
     close->SetSize({ CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE });
-    close->AddComponent<engine::Image>()->SetPicture(CLOSE_BUTTON_PICTURE);
+    engine::Image* closeImage = close->AddComponent<engine::Image>();
+    closeImage->SetPicture(CLOSE_BUTTON_PICTURE);
+    closeImage->SetColor(LOCKED_TINT);
     engine::Button* button = close->AddComponent<engine::Button>();
     button->SetInteractable(false);
     button->AddClickHandler([this] { OnClose(); });
@@ -123,6 +127,7 @@ engine::Routine ReelbreakInterstitial::CountDown(engine::NodeHandle button)
     if (!button)
         co_return;
     SetCloseLabel(*button, CLOSE_MARK);
+    button->GetComponent<engine::Image>()->SetColor(engine::Color {});
     button->GetComponent<engine::Button>()->SetInteractable(true);
     Notify(onFinishPlaying, appId, adNetworkKey);
 }

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "Data.h"
+#include "GameManager.h"
+#include "GameRecordManager.h"
+#include "MainManager.h"
+#include "ShellWorld.h"
+#include "engine/core/Image.h"
+#include "engine/core/MemoryKeyValueStore.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A match on the real first scene, with the real match and card templates
+// and card pictures of the real size, started from the shell's stand-in
+// title by writing `Game` into the application controller, as the title's
+// play button does. A test lays out the table it needs by moving card nodes
+// between the piles, then runs frames: every rule reads only the tree.
+class MatchFixture : public ::testing::Test {
+protected:
+    static constexpr engine::Vec2 ME_STOCK { 420.0f, -800.0f };
+    static constexpr engine::Vec2 ENEMY_STOCK { -420.0f, 800.0f };
+    static constexpr engine::Vec2 PILE0 { -120.0f, 0.0f };
+    static constexpr engine::Vec2 PILE1 { 120.0f, 0.0f };
+    static constexpr engine::Vec2 EMPTY_TABLE { 0.0f, 500.0f };
+    static constexpr engine::Vec2 NO_PILE { -400.0f, -300.0f };
+
+    MatchFixture()
+    {
+        CopySource("resources/Prefabs/GameManager.json");
+        CopySource("resources/Trumps/trump.json");
+        for (const char suit : std::string("schd"))
+            for (int rank = 1; rank <= 13; ++rank)
+                world.WritePicture(std::string("Trumps/") + suit + (rank < 10 ? "0" : "") + std::to_string(rank), 140, 200);
+        world.WritePicture("Trumps/z01", 140, 200);
+    }
+
+    // Deals a match; the opening restart then waits for the human's card.
+    void StartMatch(uint64_t seed = 1, int sound = 0, bool thanksShown = true)
+    {
+        store.SetInts({ { "savedata_option_", 1 }, { "savedata_option_sound", sound },
+            { "savedata_thanks_", thanksShown ? 1 : 0 } });
+        engine::HeadlessOptions options = WithStore(store);
+        options.seed = seed;
+        world.Start(options).Frames(2);
+        MainManager::Instance()->state = MainManager::State::Game;
+        Run().Frames(2);
+        ASSERT_NE(Gm(), nullptr);
+        ASSERT_EQ(Gm()->GetState(), GameManager::State::start);
+    }
+
+    // Plays the opening card from the stock and runs into main play.
+    void StartMainPlay(uint64_t seed = 1, int sound = 0, bool thanksShown = true)
+    {
+        StartMatch(seed, sound, thanksShown);
+        Run().Tap(ME_STOCK);
+        Run().Frames(2);
+        ASSERT_EQ(Gm()->GetState(), GameManager::State::main);
+        ASSERT_EQ(Gm()->localState, 1);
+    }
+
+    engine::HeadlessRun& Run() { return world.Run(); }
+    engine::Scene& Scene() { return Run().GetScene(); }
+    GameManager* Gm() { return Scene().FindFirst<GameManager>(); }
+    double Now() { return Scene().Time(); }
+
+    engine::Node& Node(const std::string& pathBelowMatch) { return *Gm()->GetNode().Find(pathBelowMatch); }
+    engine::Node& MeHand() { return *Gm()->goPlayerMeHand; }
+    engine::Node& MeOpen() { return *Gm()->goPlayerMeOpen; }
+    engine::Node& EnemyHand() { return *Gm()->goPlayerEnemyHand; }
+    engine::Node& EnemyOpen() { return *Gm()->goPlayerEnemyOpen; }
+    engine::Node& Drop(int dir) { return dir == 0 ? *Gm()->goTableDrop0 : *Gm()->goTableDrop1; }
+    engine::Node& Card(const std::string& name) { return *Scene().FindByName(name); }
+
+    // Every card node of the match, wherever it lies.
+    size_t CardNodeCount()
+    {
+        size_t count = 0;
+        for (engine::Node* pile : { &MeHand(), &MeOpen(), &EnemyHand(), &EnemyOpen(), &Drop(0), &Drop(1) })
+            count += pile->ChildCount();
+        return count;
+    }
+    static std::vector<std::string> Names(const engine::Node& pile)
+    {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < pile.ChildCount(); ++i)
+            names.push_back(pile.Child(i)->Name());
+        return names;
+    }
+
+    // A table of the test's choosing: every card first goes back to its own
+    // side's stock, then the named cards go, in order, to their piles. Stock
+    // cards beyond a wanted stock size lie at the bottom of pile 0, under its
+    // named cards, so the match keeps its 52 cards. The pile records are made
+    // to match the named cards, as play keeps them.
+    struct Table {
+        std::vector<std::string> meOpen;
+        std::vector<std::string> enemyOpen;
+        std::vector<std::string> drop0;
+        std::vector<std::string> drop1;
+        int meHandCount = -1; // -1: every human card not placed elsewhere
+        int enemyHandCount = -1;
+    };
+    void Lay(const Table& table)
+    {
+        for (engine::Node* pile : { &MeOpen(), &EnemyOpen(), &Drop(0), &Drop(1) })
+            while (pile->ChildCount() > 0)
+                ToOwnStock(*pile->Child(0));
+        Place(table.meOpen, MeOpen());
+        Place(table.enemyOpen, EnemyOpen());
+        Trim(MeHand(), table.meHandCount);
+        Trim(EnemyHand(), table.enemyHandCount);
+        Place(table.drop0, Drop(0));
+        Place(table.drop1, Drop(1));
+        Gm()->drop0Trumps = table.drop0;
+        Gm()->drop1Trumps = table.drop1;
+        Gm()->drop0Player = Sides(table.drop0);
+        Gm()->drop1Player = Sides(table.drop1);
+        for (engine::Node* pile : { &MeHand(), &MeOpen(), &EnemyHand(), &EnemyOpen(), &Drop(0), &Drop(1) })
+            for (size_t i = 0; i < pile->ChildCount(); ++i)
+                Scene().Tweens().Cancel(*pile->Child(i));
+        Gm()->InitPositionHand(Data::PLAYER_TYPE_ME | Data::PLAYER_TYPE_ENEMY);
+        for (size_t i = 0; i < MeOpen().ChildCount(); ++i)
+            MeOpen().Child(i)->GetComponent<engine::Image>()->SetColor({ 1, 1, 1, 1 });
+        // The opponent starts afresh on the new table.
+        Gm()->waitDropTimer = 0.0;
+        Gm()->AIDropObject.Reset();
+        Gm()->waitGetTimer = 0.0;
+    }
+    // The centre of a card of the human's row, in world points.
+    engine::Vec2 At(const std::string& name)
+    {
+        const engine::Vec3 world = Card(name).WorldPosition();
+        return { world.x, world.y };
+    }
+    int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
+
+    engine::MemoryKeyValueStore store;
+
+private:
+    void CopySource(const std::string& relative)
+    {
+        std::ifstream in(std::filesystem::path(VELLIX_SOURCE_DIR) / relative, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        world.WriteFile(relative.substr(std::string("resources/").size()), bytes.str());
+    }
+    static bool IsEnemyCard(const std::string& name) { return name[0] == 'h' || name[0] == 'd'; }
+    void ToOwnStock(engine::Node& card) { card.SetParent(IsEnemyCard(card.Name()) ? &EnemyHand() : &MeHand()); }
+    void Place(const std::vector<std::string>& names, engine::Node& pile)
+    {
+        for (const std::string& name : names)
+            Card(name).SetParent(&pile);
+    }
+    static std::vector<int> Sides(const std::vector<std::string>& names)
+    {
+        std::vector<int> sides;
+        for (const std::string& name : names)
+            sides.push_back(IsEnemyCard(name) ? Data::PLAYER_TYPE_ENEMY : Data::PLAYER_TYPE_ME);
+        return sides;
+    }
+    void Trim(engine::Node& stock, int count)
+    {
+        while (count >= 0 && static_cast<int>(stock.ChildCount()) > count)
+            stock.Child(stock.ChildCount() - 1)->SetParent(&Drop(0));
+    }
+
+    ShellWorld world;
+};
