@@ -1,0 +1,65 @@
+#include "engine/core/Application.h"
+
+#include "SceneFixture.h"
+#include "engine/core/TemplateError.h"
+#include "engine/headless/HeadlessClock.h"
+#include "engine/headless/NullRenderer.h"
+#include "engine/headless/ScriptedInput.h"
+
+namespace engine::testing_support {
+namespace {
+
+// An application on the headless pieces, with the fixture's resource
+// tree and registry.
+class ApplicationTest : public SceneTest {
+protected:
+    std::unique_ptr<Application> Make(ApplicationOptions options = {})
+    {
+        options.resourceRoot = root;
+        return std::make_unique<Application>(
+            Platform { clock, input, renderer, audio, system, store }, registry, std::move(options));
+    }
+
+    HeadlessClock clock;
+    ScriptedInput input { 1080, 1920 };
+    NullRenderer renderer;
+};
+
+TEST_F(ApplicationTest, StartsTheFirstSceneRunsFramesAndStopsWhenTheGameQuits)
+{
+    WriteResource(
+        "Scenes/Main.json", R"({"nodes": [{"name": "Main", "components": [{"type": "Probe"}]}, {"name": "Sdk"}]})");
+    int resets = 0;
+    registry.AddStaticReset([&] { ++resets; });
+    ApplicationOptions options;
+    options.omitNodes = { "Sdk" };
+    options.screenWidth = 720;
+    options.screenHeight = 1280;
+    auto app = Make(options);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(Scene::Current(), &app->GetScene());
+    EXPECT_EQ(app->GetScene().MainCamera().ScreenWidth(), 720.0f);
+
+    app->Start();
+    EXPECT_EQ(log, (Log { "Main.create" }));
+    EXPECT_EQ(app->GetScene().FindByName("Sdk"), nullptr);
+    EXPECT_TRUE(app->RunFrame());
+    EXPECT_EQ(log, (Log { "Main.create", "Main.start", "Main.frame" }));
+    EXPECT_EQ(app->FrameCount(), 1u);
+    EXPECT_DOUBLE_EQ(app->GetScene().Time(), HeadlessClock::kFrameSeconds);
+    EXPECT_EQ(renderer.Presented(), 1u);
+
+    app->GetScene().Quit();
+    EXPECT_FALSE(app->RunFrame());
+    app.reset();
+    EXPECT_EQ(Scene::Current(), nullptr);
+}
+
+TEST_F(ApplicationTest, MissingFirstSceneFailsAtStart)
+{
+    auto app = Make();
+    EXPECT_THROW(app->Start(), TemplateError);
+}
+
+} // namespace
+} // namespace engine::testing_support
