@@ -120,6 +120,8 @@ CommandLine ParseCommandLine(int argc, char** argv)
         else
             throw UsageError("unknown option '" + std::string(option) + "'");
     }
+    if (line.frames && line.screenshot.empty())
+        throw UsageError("--frames counts the frames before a screenshot, so it needs --screenshot FILE");
     return line;
 }
 
