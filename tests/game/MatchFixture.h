@@ -39,7 +39,8 @@ protected:
         CopySource("resources/Trumps/trump.json");
         for (const char suit : std::string("schd"))
             for (int rank = 1; rank <= 13; ++rank)
-                world.WritePicture(std::string("Trumps/") + suit + (rank < 10 ? "0" : "") + std::to_string(rank), 140, 200);
+                world.WritePicture(
+                    std::string("Trumps/") + suit + (rank < 10 ? "0" : "") + std::to_string(rank), 140, 200);
         world.WritePicture("Trumps/z01", 140, 200);
     }
 
@@ -101,29 +102,24 @@ protected:
     // cards beyond a wanted stock size lie at the bottom of pile 0, under its
     // named cards, so the match keeps its 52 cards. The pile records are made
     // to match the named cards, as play keeps them.
-    struct Table {
-        std::vector<std::string> meOpen;
-        std::vector<std::string> enemyOpen;
-        std::vector<std::string> drop0;
-        std::vector<std::string> drop1;
-        int meHandCount = -1; // -1: every human card not placed elsewhere
-        int enemyHandCount = -1;
-    };
-    void Lay(const Table& table)
+    using Cards = std::vector<std::string>;
+    // A stock size of -1 keeps every card of that side not placed elsewhere.
+    void Lay(const Cards& meOpen, const Cards& enemyOpen, const Cards& drop0, const Cards& drop1, int meHandCount = -1,
+        int enemyHandCount = -1)
     {
         for (engine::Node* pile : { &MeOpen(), &EnemyOpen(), &Drop(0), &Drop(1) })
             while (pile->ChildCount() > 0)
                 ToOwnStock(*pile->Child(0));
-        Place(table.meOpen, MeOpen());
-        Place(table.enemyOpen, EnemyOpen());
-        Trim(MeHand(), table.meHandCount);
-        Trim(EnemyHand(), table.enemyHandCount);
-        Place(table.drop0, Drop(0));
-        Place(table.drop1, Drop(1));
-        Gm()->drop0Trumps = table.drop0;
-        Gm()->drop1Trumps = table.drop1;
-        Gm()->drop0Player = Sides(table.drop0);
-        Gm()->drop1Player = Sides(table.drop1);
+        Place(meOpen, MeOpen());
+        Place(enemyOpen, EnemyOpen());
+        Trim(MeHand(), meHandCount);
+        Trim(EnemyHand(), enemyHandCount);
+        Place(drop0, Drop(0));
+        Place(drop1, Drop(1));
+        Gm()->drop0Trumps = drop0;
+        Gm()->drop1Trumps = drop1;
+        Gm()->drop0Player = Sides(drop0);
+        Gm()->drop1Player = Sides(drop1);
         for (engine::Node* pile : { &MeHand(), &MeOpen(), &EnemyHand(), &EnemyOpen(), &Drop(0), &Drop(1) })
             for (size_t i = 0; i < pile->ChildCount(); ++i)
                 Scene().Tweens().Cancel(*pile->Child(i));

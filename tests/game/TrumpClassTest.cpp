@@ -12,8 +12,17 @@ TEST_F(TrumpClassTest, CardNamesMapBackToTheirIndexes)
     StartMatch();
     const GameManager::TrumpClass& deck = *Gm()->gameTrump;
     const std::vector<std::pair<std::string, int>> cases {
-        { "s01", 0 }, { "s13", 12 }, { "c01", 13 }, { "c13", 25 }, { "h01", 26 }, { "h05", 30 }, { "d13", 51 },
-        { "z01", -1 }, { "S01", -1 }, { "Drop0", -1 }, { "", -1 },
+        { "s01", 0 },
+        { "s13", 12 },
+        { "c01", 13 },
+        { "c13", 25 },
+        { "h01", 26 },
+        { "h05", 30 },
+        { "d13", 51 },
+        { "z01", -1 },
+        { "S01", -1 },
+        { "Drop0", -1 },
+        { "", -1 },
     };
     for (const auto& [name, index] : cases)
         EXPECT_EQ(deck.GetTrumpNumber(name), index) << name;
