@@ -6,12 +6,14 @@ namespace engine {
 namespace {
 
 struct ScreenCase {
+    const char* name;
     float width;
     float height;
     float halfHeight;
     Vec3 cameraPosition;
     Vec2 screen;
     Vec3 world;
+    friend void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CameraTest : public testing::TestWithParam<ScreenCase> {
@@ -41,16 +43,16 @@ TEST_P(CameraTest, MapsScreenPixelsToWorldPointsAndBack)
 // The design screen, a taller phone whose camera fit shows more height, a
 // half-size window (two units a pixel), and a camera looking off the origin.
 INSTANTIATE_TEST_SUITE_P(Screens, CameraTest,
-    testing::Values(ScreenCase { 1080, 1920, 960, {}, { 540, 960 }, { 0, 0, 0 } },
-        ScreenCase { 1080, 1920, 960, {}, { 0, 0 }, { -540, 960, 0 } },
-        ScreenCase { 1080, 1920, 960, {}, { 1080, 1920 }, { 540, -960, 0 } },
-        ScreenCase { 1080, 1920, 960, {}, { 0, 1920 }, { -540, -960, 0 } },
-        ScreenCase { 1080, 2400, 1200, {}, { 540, 1200 }, { 0, 0, 0 } },
-        ScreenCase { 1080, 2400, 1200, {}, { 0, 0 }, { -540, 1200, 0 } },
-        ScreenCase { 1080, 2400, 1200, {}, { 1080, 2400 }, { 540, -1200, 0 } },
-        ScreenCase { 540, 960, 960, {}, { 135, 240 }, { -270, 480, 0 } },
-        ScreenCase { 1080, 1920, 960, { 100, -50, -10 }, { 540, 960 }, { 100, -50, 0 } },
-        ScreenCase { 1080, 1920, 960, { 100, -50, -10 }, { 0, 0 }, { -440, 910, 0 } }));
+    testing::Values(ScreenCase { "design_centre", 1080, 1920, 960, {}, { 540, 960 }, { 0, 0, 0 } },
+        ScreenCase { "design_top_left", 1080, 1920, 960, {}, { 0, 0 }, { -540, 960, 0 } },
+        ScreenCase { "design_bottom_right", 1080, 1920, 960, {}, { 1080, 1920 }, { 540, -960, 0 } },
+        ScreenCase { "design_bottom_left", 1080, 1920, 960, {}, { 0, 1920 }, { -540, -960, 0 } },
+        ScreenCase { "tall_centre", 1080, 2400, 1200, {}, { 540, 1200 }, { 0, 0, 0 } },
+        ScreenCase { "tall_top_left", 1080, 2400, 1200, {}, { 0, 0 }, { -540, 1200, 0 } },
+        ScreenCase { "tall_bottom_right", 1080, 2400, 1200, {}, { 1080, 2400 }, { 540, -1200, 0 } },
+        ScreenCase { "half_size", 540, 960, 960, {}, { 135, 240 }, { -270, 480, 0 } },
+        ScreenCase { "moved_centre", 1080, 1920, 960, { 100, -50, -10 }, { 540, 960 }, { 100, -50, 0 } },
+        ScreenCase { "moved_top_left", 1080, 1920, 960, { 100, -50, -10 }, { 0, 0 }, { -440, 910, 0 } }));
 
 TEST(CameraUnitsTest, UnitsPerPixelFollowTheHalfHeight)
 {

@@ -102,14 +102,20 @@ TEST_F(FileKeyValueStoreTest, ValuesAtTheEdgesOfThirtyTwoBitsLoadUnchanged)
     EXPECT_TRUE(BrokenFiles().empty());
 }
 
-class DamagedSaveTest : public FileKeyValueStoreTest, public testing::WithParamInterface<std::string> { };
+struct DamagedCase {
+    const char* name;
+    std::string text;
+    friend void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DamagedSaveTest : public FileKeyValueStoreTest, public testing::WithParamInterface<DamagedCase> { };
 
 // A damaged file is kept under a new name with its bytes as they were; the
 // game starts empty and its next save does not touch the kept copy.
 TEST_P(DamagedSaveTest, IsMovedAsideAndTheStoreStartsEmpty)
 {
     fs::create_directories(directory);
-    WriteText(SaveFile(), GetParam());
+    WriteText(SaveFile(), GetParam().text);
     testing::internal::CaptureStderr();
     std::optional<FileKeyValueStore> store(std::in_place, directory);
     const std::string message = testing::internal::GetCapturedStderr();
@@ -118,20 +124,24 @@ TEST_P(DamagedSaveTest, IsMovedAsideAndTheStoreStartsEmpty)
     EXPECT_FALSE(fs::exists(SaveFile()));
     const std::vector<fs::path> broken = BrokenFiles();
     ASSERT_EQ(broken.size(), 1u);
-    EXPECT_EQ(ReadText(broken[0]), GetParam());
+    EXPECT_EQ(ReadText(broken[0]), GetParam().text);
     EXPECT_NE(message.find(broken[0].string()), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 
     store->SetInt("record_0", 1);
-    EXPECT_EQ(ReadText(broken[0]), GetParam());
+    EXPECT_EQ(ReadText(broken[0]), GetParam().text);
     store.reset();
     EXPECT_EQ(FileKeyValueStore(directory).All(), (Values { { "record_0", 1 } }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
-    testing::Values("", "{\"record_0\": 1", "[1, 2]", "7", "{\"record_0\": \"1\"}", "{\"record_0\": 1.5}",
-        "{\"record_0\": 2147483648}", "{\"record_0\": -2147483649}", "{\"record_0\": 18446744073709551616}",
-        "{\"record_0\": null}", "{\"record_0\": {}}"));
+    testing::Values(DamagedCase { "empty", "" }, DamagedCase { "cut_short", R"({"record_0": 1)" },
+        DamagedCase { "array", "[1, 2]" }, DamagedCase { "number", "7" },
+        DamagedCase { "string_value", R"({"record_0": "1"})" }, DamagedCase { "fraction", R"({"record_0": 1.5})" },
+        DamagedCase { "above_int32", R"({"record_0": 2147483648})" },
+        DamagedCase { "below_int32", R"({"record_0": -2147483649})" },
+        DamagedCase { "above_uint64", R"({"record_0": 18446744073709551616})" },
+        DamagedCase { "null_value", R"({"record_0": null})" }, DamagedCase { "object_value", R"({"record_0": {}})" }));
 
 TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
 {
@@ -275,8 +285,10 @@ TEST_F(FileKeyValueStoreTest, KilledWriterLeavesEveryReportedSave)
 }
 
 struct DirectoryCase {
+    const char* name;
     std::optional<std::string> dataHome;
     std::string expected;
+    friend void PrintTo(const DirectoryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DefaultDirectoryTest : public testing::TestWithParam<DirectoryCase> {
@@ -308,10 +320,10 @@ TEST_P(DefaultDirectoryTest, FollowsTheUsersDataHome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DefaultDirectoryTest,
-    testing::Values(DirectoryCase { "/data/share", "/data/share/vellix" },
-        DirectoryCase { std::nullopt, "/home/player/.local/share/vellix" },
-        DirectoryCase { "", "/home/player/.local/share/vellix" },
-        DirectoryCase { "relative/share", "/home/player/.local/share/vellix" }));
+    testing::Values(DirectoryCase { "absolute", "/data/share", "/data/share/vellix" },
+        DirectoryCase { "unset", std::nullopt, "/home/player/.local/share/vellix" },
+        DirectoryCase { "empty", "", "/home/player/.local/share/vellix" },
+        DirectoryCase { "relative", "relative/share", "/home/player/.local/share/vellix" }));
 
 } // namespace
 } // namespace engine

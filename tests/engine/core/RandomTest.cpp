@@ -12,8 +12,10 @@ namespace {
 constexpr int DRAWS = 10000;
 
 struct IntRange {
+    const char* name;
     int min;
     int max;
+    friend void PrintTo(const IntRange& c, std::ostream* out) { *out << c.name; }
 };
 
 class RandomIntTest : public testing::TestWithParam<IntRange> { };
@@ -22,7 +24,7 @@ class RandomIntTest : public testing::TestWithParam<IntRange> { };
 // come out, and every smaller index must.
 TEST_P(RandomIntTest, StaysBelowTheUpperBoundAndReachesEveryValue)
 {
-    const auto [min, max] = GetParam();
+    const auto [name, min, max] = GetParam();
     Random random(7);
     std::set<int> seen;
     for (int i = 0; i < DRAWS; ++i) {
@@ -35,7 +37,8 @@ TEST_P(RandomIntTest, StaysBelowTheUpperBoundAndReachesEveryValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntTest,
-    testing::Values(IntRange { 0, 2 }, IntRange { 0, 4 }, IntRange { -3, 2 }, IntRange { 10, 62 }));
+    testing::Values(IntRange { "coin", 0, 2 }, IntRange { "four", 0, 4 }, IntRange { "across_zero", -3, 2 },
+        IntRange { "offset", 10, 62 }));
 
 TEST(RandomTest, EmptyIntegerRangeAnswersItsMinimum)
 {

@@ -105,9 +105,11 @@ TEST_F(RoutineSchedulerTest, FirstStepRunsAtOnceAndEachFrameWaitTakesOneFrame)
 }
 
 struct SecondsCase {
+    const char* name;
     int framesBefore; // frame waits before the timed wait begins
     double seconds;
     int endsAfter; // frames after the start
+    friend void PrintTo(const SecondsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WaitSecondsTest : public RoutineSchedulerTest, public testing::WithParamInterface<SecondsCase> {
@@ -126,7 +128,7 @@ protected:
 // The wait counts from the frame it began in, not from the routine's start.
 TEST_P(WaitSecondsTest, EndsInTheFirstFrameStrictlyPastTheWait)
 {
-    const auto [framesBefore, seconds, endsAfter] = GetParam();
+    const auto [name, framesBefore, seconds, endsAfter] = GetParam();
     const uint64_t startFrame = frame;
     Start(*owner, FramesThenSeconds(&lines, framesBefore, seconds));
     while (scheduler.Count() > 0 && frame < startFrame + 200)
@@ -136,8 +138,9 @@ TEST_P(WaitSecondsTest, EndsInTheFirstFrameStrictlyPastTheWait)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WaitSecondsTest,
-    testing::Values(SecondsCase { 0, 0.25, 16 }, SecondsCase { 1, 0.25, 17 }, SecondsCase { 3, 0.25, 19 },
-        SecondsCase { 0, 0.5, 31 }, SecondsCase { 0, 1.0 / 60.0, 2 }, SecondsCase { 0, 0.0, 1 }));
+    testing::Values(SecondsCase { "quarter", 0, 0.25, 16 }, SecondsCase { "quarter_after_a_frame", 1, 0.25, 17 },
+        SecondsCase { "quarter_after_three_frames", 3, 0.25, 19 }, SecondsCase { "half", 0, 0.5, 31 },
+        SecondsCase { "one_frame_long", 0, 1.0 / 60.0, 2 }, SecondsCase { "zero", 0, 0.0, 1 }));
 
 // The routine started in the stopped one's place may even reuse its memory;
 // it must neither be mistaken for it nor run twice in its first frame.

@@ -28,17 +28,19 @@ protected:
 };
 
 struct StepCase {
+    const char* name;
     double duration;
     double now; // the movement starts at 2.0
     double eased; // share of the way covered
     bool finished;
+    friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TweenStepTest : public TweenSystemTest, public testing::WithParamInterface<StepCase> { };
 
 TEST_P(TweenStepTest, EasesOutAndEndsExactlyOnTheTarget)
 {
-    const auto [duration, now, eased, finished] = GetParam();
+    const auto [name, duration, now, eased, finished] = GetParam();
     const Vec3 target { 100.0f, -40.0f, -2.0f };
     Node& card = MakeNode("s01", {});
     tweens.MoveLocal(card, target, duration, 2.0);
@@ -52,10 +54,11 @@ TEST_P(TweenStepTest, EasesOutAndEndsExactlyOnTheTarget)
 
 // Ease-out is 1 - (1 - p)^2 of progress p = (now - start) / duration.
 INSTANTIATE_TEST_SUITE_P(Steps, TweenStepTest,
-    testing::Values(StepCase { 1.0, 2.0, 0.0, false }, StepCase { 1.0, 2.5, 0.75, false },
-        StepCase { 1.0, 2.75, 0.9375, false }, StepCase { 1.0, 2.999, 0.999999, false },
-        StepCase { 1.0, 3.0, 1.0, true }, StepCase { 1.0, 7.0, 1.0, true }, StepCase { 0.0, 2.0, 1.0, true },
-        StepCase { -1.0, 2.0, 1.0, true }));
+    testing::Values(StepCase { "at_start", 1.0, 2.0, 0.0, false }, StepCase { "half_time", 1.0, 2.5, 0.75, false },
+        StepCase { "three_quarter_time", 1.0, 2.75, 0.9375, false },
+        StepCase { "just_before_the_end", 1.0, 2.999, 0.999999, false }, StepCase { "at_the_end", 1.0, 3.0, 1.0, true },
+        StepCase { "long_after", 1.0, 7.0, 1.0, true }, StepCase { "no_duration", 0.0, 2.0, 1.0, true },
+        StepCase { "negative_duration", -1.0, 2.0, 1.0, true }));
 
 TEST_F(TweenSystemTest, NewMovementReplacesTheRunningOne)
 {
