@@ -2,6 +2,7 @@
 #include "Autoplayer.h"
 #include "DemoCounter.h"
 
+#include "engine/core/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ TEST(ScriptRunnerTest, SameSeedAndScriptGiveTheSameOutputByteForByte)
     EXPECT_NE(first.Line(2)["components"]["DemoCounter"]["roll"], other.Line(2)["components"]["DemoCounter"]["roll"]);
 }
 
-TEST(ScriptRunnerTest, DataDirectoryKeepsTheStoreBetweenRuns)
+TEST(ScriptRunnerTest, DataDirectoryKeepsTheStoreBetweenRunsAndIsHeldByOneInstance)
 {
     const std::filesystem::path directory
         = std::filesystem::temp_directory_path() / ("vellix-sim-store-" + std::to_string(getpid()));
@@ -218,6 +219,15 @@ TEST(ScriptRunnerTest, DataDirectoryKeepsTheStoreBetweenRuns)
     const Result second = RunScript("state\n", options);
     EXPECT_EQ(second.Line(0)["store"], json({ { "demo_clicks", 1 } }));
     EXPECT_TRUE(std::filesystem::exists(directory / "save.json"));
+
+    // While another instance holds the directory the runner does not start.
+    {
+        const engine::FileKeyValueStore holder(directory);
+        const Result locked = RunScript("state\n", options);
+        EXPECT_EQ(locked.status, ScriptRunner::EXIT_FAILED);
+        EXPECT_TRUE(locked.lines.empty());
+        EXPECT_NE(locked.errors.find(directory.string()), std::string::npos) << locked.errors;
+    }
     std::filesystem::remove_all(directory);
 }
 
