@@ -112,6 +112,19 @@ TEST_F(SdlRendererTest, LaterItemsAreDrawnOverEarlierOnes)
     EXPECT_EQ(PixelAt(shot.get(), 48, 80), 0xFF0000FFu); // where both lie: the later, blue
 }
 
+// The world turns counter-clockwise with y up: a bar turned by 45 degrees
+// rises to the right on the screen.
+TEST_F(SdlRendererTest, RotationIsCounterClockwise)
+{
+    DrawItem bar = Picture("Cards/red", { 0, 0 }, { 40, 4 });
+    bar.rotation = 45.0f;
+    frame.items.push_back(bar);
+    SurfacePtr shot = Drawn();
+    EXPECT_EQ(PixelAt(shot.get(), 55, 70), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(shot.get(), 35, 90), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(shot.get(), 55, 90), BLACK);
+}
+
 TEST_F(SdlRendererTest, CameraPositionShiftsTheWorld)
 {
     frame.cameraPosition = { 20, 40, 0 };
