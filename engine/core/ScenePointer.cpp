@@ -55,6 +55,9 @@ void Scene::DeliverPointer()
 {
     PointerTracker& press = *pointer;
     if (input.wentDown) {
+        // A press whose release was never seen (the window lost the pointer)
+        // ends here.
+        Unpress(press.buttonNode);
         press = PointerTracker {};
         if (const Node* target = PressTarget(*root, WorldPoint(camera, input.pointer))) {
             Node* node = const_cast<Node*>(target);
@@ -86,9 +89,7 @@ void Scene::DeliverPointer()
         return;
     PointerTracker ended = press;
     press = PointerTracker {};
-    if (Node* node = ended.buttonNode.Get())
-        if (auto* button = FindEngineComponent<Button>(*node))
-            button->SetPressed(false);
+    Unpress(ended.buttonNode);
     if (Button* button = ButtonOn(ended.buttonNode)) {
         const Node* target = PressTarget(*root, WorldPoint(camera, input.pointer));
         if (target == ended.buttonNode.Get() && button->Interactable())
