@@ -30,9 +30,7 @@ Canvas ContactSheet::Make(const std::map<std::string, Canvas>& pictures, TextPai
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     Canvas sheet(COLUMNS * CELL, rows * (CELL + CAPTION));
     sheet.Fill({ 58, 60, 70, 255 });
-    TextStyle caption;
-    caption.size = 15;
-    caption.colour = { 240, 240, 240, 255 };
+    const TextStyle caption = TextStyle::Plain(15, { 240, 240, 240, 255 });
     int index = 0;
     for (const auto& [path, picture] : pictures) {
         const int left = (index % COLUMNS) * CELL;

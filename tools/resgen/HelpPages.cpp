@@ -263,26 +263,14 @@ Canvas HelpPages::Lay(const Page& page, TextPainter& text, int pageIndex)
         int y;
     };
     std::vector<Placed> words;
-    TextStyle title;
-    title.size = 52;
-    title.bold = true;
-    title.colour = Palette::WHITE;
+    const TextStyle title = TextStyle::Plain(52, Palette::WHITE, true);
     const Canvas titleLine = text.Line(page.title, title);
     words.push_back({ titleLine.Copy(), (WIDTH - titleLine.Width()) / 2, 85 - titleLine.Height() / 2 });
 
-    TextStyle heading;
-    heading.size = 40;
-    heading.bold = true;
-    heading.colour = Palette::GREEN_INK;
-    TextStyle paragraph;
-    paragraph.size = 32;
-    paragraph.colour = Palette::INK;
-    TextStyle label;
-    label.size = 30;
-    label.bold = true;
+    const TextStyle heading = TextStyle::Plain(40, Palette::GREEN_INK, true);
+    const TextStyle paragraph = TextStyle::Plain(32, Palette::INK);
+    TextStyle label = TextStyle::Display(FontFace::Sans, 30, 2, { 10, 50, 32, 255 });
     label.colour = Palette::WHITE;
-    label.outline = 2;
-    label.outlineColour = { 10, 50, 32, 255 };
 
     double y = 172;
     int bullet = 0;

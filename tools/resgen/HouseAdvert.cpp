@@ -77,48 +77,25 @@ std::string HouseAdvert::Poster()
 Canvas HouseAdvert::Make(TextPainter& text)
 {
     Canvas poster = SvgRaster::Render(Svg::Document(WIDTH, HEIGHT, Poster()), WIDTH, HEIGHT);
-    TextStyle mark;
-    mark.size = 76;
-    mark.bold = true;
-    mark.colour = { 26, 16, 6, 255 };
-    const Canvas ad = text.Line("AD", mark);
+    const Canvas ad = text.Line("AD", TextStyle::Plain(76, { 26, 16, 6, 255 }, true));
     poster.Draw(ad, 135 - ad.Width() / 2, 95 - ad.Height() / 2);
 
-    TextStyle headline;
-    headline.face = FontFace::Serif;
-    headline.size = 84;
-    headline.bold = true;
-    headline.outline = 5;
-    headline.outlineColour = { 20, 10, 40, 255 };
+    const TextStyle headline = TextStyle::Display(FontFace::Serif, 84, 5, { 20, 10, 40, 255 });
     const Canvas title = text.Lettering("More games", headline, { 255, 255, 255, 255 }, { 255, 214, 120, 255 }, 5);
     poster.DrawCentred(title, WIDTH / 2, 200);
-    TextStyle subline;
-    subline.size = 44;
-    subline.colour = { 230, 226, 255, 255 };
-    poster.DrawCentred(text.Line("from the makers of Vellix", subline), WIDTH / 2, 330);
+    poster.DrawCentred(
+        text.Line("from the makers of Vellix", TextStyle::Plain(44, { 230, 226, 255, 255 })), WIDTH / 2, 330);
 
-    TextStyle name;
-    name.size = 56;
-    name.bold = true;
-    name.colour = Palette::WHITE;
-    TextStyle blurb;
-    blurb.size = 36;
-    blurb.colour = { 220, 220, 240, 255 };
+    const TextStyle name = TextStyle::Plain(56, Palette::WHITE, true);
+    const TextStyle blurb = TextStyle::Plain(36, { 220, 220, 240, 255 });
     for (int game = 0; game < 3; ++game) {
         const int top = static_cast<int>(TILE_TOP + game * TILE_STEP);
         poster.Draw(text.Line(GAMES[game].name, name), 390, top + 100);
         poster.Draw(text.Block(GAMES[game].blurb, blurb, 580, 48, TextAlign::Left), 390, top + 190);
     }
-    TextStyle button;
-    button.size = 54;
-    button.bold = true;
-    button.colour = { 40, 24, 6, 255 };
-    const Canvas play = text.Line("Play free", button);
+    const Canvas play = text.Line("Play free", TextStyle::Plain(54, { 40, 24, 6, 255 }, true));
     poster.Draw(play, (WIDTH - play.Width()) / 2, 1740 - play.Height() / 2);
-    TextStyle note;
-    note.size = 28;
-    note.colour = { 200, 200, 220, 255 };
-    poster.DrawCentred(text.Line("Advertisement", note), WIDTH / 2, 1838);
+    poster.DrawCentred(text.Line("Advertisement", TextStyle::Plain(28, { 200, 200, 220, 255 })), WIDTH / 2, 1838);
     return poster;
 }
 

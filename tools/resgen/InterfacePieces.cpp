@@ -106,12 +106,8 @@ void InterfacePieces::MakeRibbons(TextPainter& text, const PictureSink& add)
         Canvas picture = Render(badge.width, 300,
             badge.width == 1000 ? ribbon
                                 : "<g transform=\"scale(" + Svg::N(badge.width / 1000.0) + " 1)\">" + ribbon + "</g>");
-        TextStyle style;
-        style.face = FontFace::Serif;
-        style.size = badge.width == 1000 ? 112 : 100;
-        style.bold = true;
-        style.outline = 6;
-        style.outlineColour = { 26, 16, 6, 255 };
+        const TextStyle style
+            = TextStyle::Display(FontFace::Serif, badge.width == 1000 ? 112 : 100, 6, { 26, 16, 6, 255 });
         const Canvas words = text.Lettering(badge.words, style, badge.top, badge.bottom, 5);
         picture.Draw(words, (badge.width - words.Width()) / 2, 136 - words.Height() / 2);
         add(badge.path, std::move(picture));

@@ -46,6 +46,8 @@ private:
     std::uint32_t noiseState = 0x2545F491u;
 
     void Add(long index, double value);
+    // Adds `voice`(t) for t from 0 over `duration` seconds, from `start` on.
+    template <typename Voice> void Play(double start, double duration, Voice voice);
     double Noise();
     static double Release(double t, double length, double release);
     static double Attack(double t, double attack);

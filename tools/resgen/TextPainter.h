@@ -21,6 +21,26 @@ struct TextStyle {
     bool bold = false;
     int outline = 0;
     Rgba outlineColour {};
+
+    static TextStyle Plain(int size, Rgba colour, bool bold = false)
+    {
+        TextStyle style;
+        style.size = size;
+        style.colour = colour;
+        style.bold = bold;
+        return style;
+    }
+    // Bold display lettering with a dark rim.
+    static TextStyle Display(FontFace face, int size, int outline, Rgba outlineColour)
+    {
+        TextStyle style;
+        style.face = face;
+        style.size = size;
+        style.bold = true;
+        style.outline = outline;
+        style.outlineColour = outlineColour;
+        return style;
+    }
 };
 
 // Lettering for every picture that carries words: the logo, the help pages,

@@ -64,20 +64,10 @@ std::string TitleArt::Fan()
 void TitleArt::Make(TextPainter& text, const PictureSink& add)
 {
     const std::string drawing = Svg::Document(WIDTH, HEIGHT, Backdrop() + Fan());
-    TextStyle logo;
-    logo.face = FontFace::Serif;
-    logo.bold = true;
-    logo.outline = 10;
-    logo.outlineColour = { 58, 30, 8, 255 };
-    TextStyle small;
-    small.face = FontFace::Serif;
-    small.bold = true;
-    small.size = 54;
-    small.outline = 4;
-    small.outlineColour = { 58, 30, 8, 255 };
+    TextStyle logo = TextStyle::Display(FontFace::Serif, 250, 10, { 58, 30, 8, 255 });
+    const TextStyle small = TextStyle::Display(FontFace::Serif, 54, 4, { 58, 30, 8, 255 });
 
     Canvas english = SvgRaster::Render(drawing, WIDTH, HEIGHT);
-    logo.size = 250;
     const Canvas name = text.Lettering("Vellix", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
     english.DrawCentred(name, WIDTH / 2, 700 - name.Height() / 2);
     const Canvas tagline
