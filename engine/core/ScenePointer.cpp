@@ -43,6 +43,13 @@ Button* ButtonOn(const NodeHandle& handle)
     return node && node->ActiveInHierarchy() ? FindEngineComponent<Button>(*node) : nullptr;
 }
 
+void Unpress(const NodeHandle& handle)
+{
+    if (Node* node = handle.Get())
+        if (auto* button = FindEngineComponent<Button>(*node))
+            button->SetPressed(false);
+}
+
 DragTrigger* DragTriggerOn(const NodeHandle& handle)
 {
     Node* node = handle.Get();
