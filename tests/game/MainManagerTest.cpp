@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -11,13 +12,29 @@ namespace {
 
 using Store = std::map<std::string, int32_t>;
 
-size_t CountTopLevel(engine::HeadlessRun& run, const std::string& name)
+std::vector<std::string> TopLevelNames(engine::HeadlessRun& run)
 {
-    size_t count = 0;
+    std::vector<std::string> names;
     engine::Node& root = run.GetScene().Root();
     for (size_t i = 0; i < root.ChildCount(); ++i)
-        count += root.Child(i)->Name() == name ? 1 : 0;
-    return count;
+        names.push_back(root.Child(i)->Name());
+    return names;
+}
+
+size_t CountTopLevel(engine::HeadlessRun& run, const std::string& name)
+{
+    const std::vector<std::string> names = TopLevelNames(run);
+    return static_cast<size_t>(std::count(names.begin(), names.end(), name));
+}
+
+// Created, and so started, in this order: the sound channels exist before
+// the controller's start-up sets their volumes.
+TEST(MainManagerTest, TheFirstSceneHoldsTheLongLivedNodesInOrder)
+{
+    ShellWorld world;
+    EXPECT_EQ(TopLevelNames(world.Start()),
+        (std::vector<std::string> {
+            "MainManager", "SoundManager", "GameRecordManager", "InterstitialScene", "ReelbreakInterstitial" }));
 }
 
 TEST(MainManagerTest, FirstRunWritesOnlyTheTwoOptionDefaults)
