@@ -49,7 +49,10 @@ HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions opti
     app->Start();
 }
 
-HeadlessRun::~HeadlessRun() = default;
+// reset() clears the pointer before the application is destroyed, so a
+// recorder asked for the time by a component going away reads 0 instead of
+// reaching into a half-destroyed scene.
+HeadlessRun::~HeadlessRun() { app.reset(); }
 
 bool HeadlessRun::Frames(int n)
 {
