@@ -1,0 +1,200 @@
+#include "MatchFixture.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+class GameManagerInputTest : public MatchFixture {
+protected:
+    // s02 fits pile 0 (on an Ace), s05 fits neither pile.
+    void LayPlayable() { Lay({ "s02", "s05", "s09", "s12" }, { "h07" }, { "h01" }, { "d10" }, -1, 0); }
+
+    // Presses on a card, moves it to `to` and releases it there, one frame
+    // each; `beforeRelease` runs just before the frame of the release.
+    void DragCard(const std::string& name, engine::Vec2 to, const std::function<void()>& beforeRelease = {})
+    {
+        Run().PointerTo(At(name));
+        Run().Down();
+        Run().Frames(1);
+        Run().PointerTo(to);
+        Run().Frames(1);
+        if (beforeRelease)
+            beforeRelease();
+        Run().Up();
+        Run().Frames(1);
+    }
+};
+
+// Accepted: recorded, counted, re-parented to the pile and slid to its
+// centre; the rest of the row keeps its places, gap and all.
+TEST_F(GameManagerInputTest, AFittingCardIsPlayedOnThePileUnderThePointer)
+{
+    StartMainPlay();
+    LayPlayable();
+    const int before = Gm()->deliveryNumber;
+    DragCard("s02", PILE0);
+    EXPECT_EQ(Names(Drop(0)).back(), "s02");
+    EXPECT_EQ(Gm()->drop0Trumps.back(), "s02");
+    EXPECT_EQ(Gm()->drop0Player.back(), 1);
+    EXPECT_EQ(Gm()->putMeLeft, 1);
+    EXPECT_EQ(Gm()->dragMode, 0);
+    EXPECT_FALSE(Gm()->dragObject);
+    EXPECT_FALSE(Card("s02").DrawOnTop());
+    EXPECT_FALSE(Gm()->isDrop); // cleared at the end of the frame
+    Run().Seconds(0.15);
+    EXPECT_EQ(Card("s02").LocalPosition(), (engine::Vec3 { 0, 0, -0.02f * static_cast<float>(before) }));
+    EXPECT_EQ(Card("s05").LocalPosition(), (engine::Vec3 { -75, -800, -0.05f }));
+}
+
+// Rejected over a pile it does not fit, or released over no pile: back to
+// its place in 0.25 s, still in the row, and no block counted.
+TEST_F(GameManagerInputTest, AMisfitSlidesBackToWhereItWasPressed)
+{
+    StartMainPlay();
+    LayPlayable();
+    const size_t pileSize = Drop(0).ChildCount();
+    for (engine::Vec2 to : { PILE0, NO_PILE }) {
+        DragCard("s05", to);
+        EXPECT_EQ(Card("s05").Parent(), &MeOpen());
+        EXPECT_NE(Card("s05").LocalPosition(), (engine::Vec3 { -75, -800, -0.05f }));
+        Run().Seconds(0.25);
+        EXPECT_EQ(Card("s05").LocalPosition(), (engine::Vec3 { -75, -800, -0.05f }));
+    }
+    EXPECT_EQ(Drop(0).ChildCount(), pileSize);
+    EXPECT_EQ(Gm()->drop0Trumps, (Cards { "h01" }));
+    EXPECT_EQ(Gm()->deteredCounter, 0);
+}
+
+// Where the two drop ranges overlap, only pile 0 is asked: a card that fits
+// only pile 1 goes back.
+TEST_F(GameManagerInputTest, TheOverlapOfTheDropRangesBelongsToPileZero)
+{
+    StartMainPlay();
+    Lay({ "s02", "s05" }, { "h07" }, { "h10" }, { "d01" }, -1, 0);
+    DragCard("s02", { 0, 0 });
+    EXPECT_EQ(Card("s02").Parent(), &MeOpen());
+    Run().Seconds(0.3);
+    DragCard("s02", PILE1);
+    EXPECT_EQ(Card("s02").Parent(), &Drop(1));
+}
+
+// A misfit counts as blocked only when the opponent covered that same pile
+// less than 0.15 s before the release.
+TEST_F(GameManagerInputTest, BlockedOnlyWithinAMomentOfTheOpponentCoveringThatPile)
+{
+    struct Case {
+        bool sameCoveredPile;
+        double coveredBefore;
+        int blocked;
+    };
+    const Case cases[] = { { true, 0.1, 1 }, { true, 0.2, 0 }, { false, 0.05, 0 } };
+    StartMainPlay();
+    for (const Case& c : cases) {
+        LayPlayable();
+        Gm()->deteredCounter = 0;
+        Gm()->enemyDropLeftTime = 0.0;
+        Gm()->enemyDropRightTime = 0.0;
+        DragCard("s05", PILE0, [&] {
+            const double covered = Now() + FRAME - c.coveredBefore;
+            (c.sameCoveredPile ? Gm()->enemyDropLeftTime : Gm()->enemyDropRightTime) = covered;
+        });
+        EXPECT_EQ(Gm()->deteredCounter, c.blocked) << c.coveredBefore;
+        Run().Seconds(0.3);
+    }
+}
+
+// The release lands over no collider at all (the pointer jumped away from
+// the held card): it is not seen, and the card follows the pointer until a
+// later release over some card, here itself.
+TEST_F(GameManagerInputTest, AReleaseOverNoColliderIsNotSeen)
+{
+    StartMainPlay();
+    LayPlayable();
+    Run().PointerTo(At("s05"));
+    Run().Down();
+    Run().Frames(1);
+    Run().PointerTo(NO_PILE);
+    Run().Up();
+    Run().Frames(1);
+    EXPECT_EQ(Gm()->dragMode, 1);
+    EXPECT_TRUE(Card("s05").DrawOnTop());
+    Run().Frames(2);
+    EXPECT_EQ(Card("s05").LocalPosition(), (engine::Vec3 { NO_PILE.x, NO_PILE.y, -0.05f }));
+    Run().Down();
+    Run().Frames(1);
+    Run().Up();
+    Run().Frames(1);
+    EXPECT_EQ(Gm()->dragMode, 0);
+    EXPECT_FALSE(Card("s05").DrawOnTop());
+}
+
+TEST_F(GameManagerInputTest, OnlyTheHumansRowCardsCanBeHeld)
+{
+    StartMainPlay();
+    LayPlayable();
+    for (engine::Vec2 at : { At("h07"), ME_STOCK, ENEMY_STOCK, PILE0, EMPTY_TABLE }) {
+        Run().PointerTo(at);
+        Run().Down();
+        Run().Frames(1);
+        EXPECT_EQ(Gm()->dragMode, 0) << at.x << "," << at.y;
+        Run().Up();
+        Run().Frames(1);
+    }
+    Run().PointerTo(At("s09"));
+    Run().Down();
+    Run().Frames(1);
+    EXPECT_EQ(Gm()->dragObject, engine::NodeHandle(&Card("s09")));
+    EXPECT_TRUE(Card("s09").DrawOnTop());
+    EXPECT_EQ(Gm()->dragObjectPos, (engine::Vec3 { 75, -800, -0.1f }));
+}
+
+// A tap on the stock brings one card face up to the row's centre, and the
+// row of four is laid out 0.25 s later; a full row draws nothing.
+TEST_F(GameManagerInputTest, TappingTheStockDrawsOneCardIntoARowThatIsNotFull)
+{
+    StartMainPlay();
+    Lay({ "s02", "s05", "s09" }, { "h07" }, { "h01" }, { "d10" });
+    const std::string next = MeHand().Child(0)->Name();
+    Run().Tap(ME_STOCK);
+    ASSERT_EQ(MeOpen().ChildCount(), 4u);
+    EXPECT_EQ(MeOpen().Child(3)->Name(), next);
+    EXPECT_EQ(Card(next).GetComponent<engine::Image>()->PicturePath(), "Trumps/" + next);
+    Run().Seconds(0.22); // overlapping the middle cards, not yet laid out
+    EXPECT_NEAR(Card(next).LocalPosition().x, 0.0f, 5.0f);
+    EXPECT_EQ(Card(next).LocalPosition().y, -800.0f);
+    EXPECT_EQ(Card("s02").LocalPosition(), (engine::Vec3 { -150, -800, 0 }));
+    Run().Seconds(0.05);
+    EXPECT_EQ(Card(next).LocalPosition(), (engine::Vec3 { 225, -800, -0.15f }));
+    EXPECT_EQ(Card("s02").LocalPosition(), (engine::Vec3 { -225, -800, 0 }));
+
+    const size_t stock = MeHand().ChildCount();
+    Run().Tap(ME_STOCK);
+    Run().Seconds(0.3);
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+    EXPECT_EQ(MeHand().ChildCount(), stock);
+}
+
+// Each routine makes its own full-row test, so two draws started together
+// into a row of three bring one card; a draw from an empty stock waits a
+// frame and changes nothing. The end of a draw clears the opponent's wait
+// (which the opponent, with a card to play, leaves alone meanwhile).
+TEST_F(GameManagerInputTest, TheDrawRoutineTestsForAFullRowAndAnEmptyStock)
+{
+    StartMainPlay();
+    Lay({ "s02", "s05", "s09" }, { "h02" }, { "h01" }, { "d10" });
+    Gm()->StartRoutine(Gm()->MoveHandToOpen(Gm()->goPlayerMeHand, Gm()->goPlayerMeOpen, 1));
+    Gm()->StartRoutine(Gm()->MoveHandToOpen(Gm()->goPlayerMeHand, Gm()->goPlayerMeOpen, 1));
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+    Gm()->waitGetTimer = 123.0;
+    Run().Seconds(0.3);
+    EXPECT_EQ(Gm()->waitGetTimer, 0.0);
+
+    Lay({ "s02", "s05", "s09" }, { "h02" }, { "h01" }, { "d10" }, 0);
+    Gm()->waitGetTimer = 123.0;
+    Gm()->StartRoutine(Gm()->MoveHandToOpen(Gm()->goPlayerMeHand, Gm()->goPlayerMeOpen, 1));
+    Run().Frames(2);
+    EXPECT_EQ(MeOpen().ChildCount(), 3u);
+    EXPECT_EQ(Gm()->waitGetTimer, 123.0);
+}
+
+} // namespace
