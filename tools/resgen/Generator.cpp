@@ -16,7 +16,13 @@
 #include "TitleArt.h"
 #include "WavWriter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace resgen {
 
@@ -85,8 +91,34 @@ std::filesystem::path Generator::FileFor(const std::string& path, const char* ex
 
 void Generator::WritePictures() const
 {
+    // PNG compression is most of the generator's time, and each file is
+    // independent, so a few workers share the list.
+    std::vector<std::pair<std::filesystem::path, const Canvas*>> work;
     for (const auto& [path, picture] : pictures) {
-        picture.SavePng(FileFor(path, ".png").string());
+        work.emplace_back(FileFor(path, ".png"), &picture);
+    }
+    std::atomic<size_t> next = 0;
+    std::mutex failureLock;
+    std::string failure;
+    const auto worker = [&] {
+        for (size_t i = next++; i < work.size(); i = next++) {
+            try {
+                work[i].second->SavePng(work[i].first.string());
+            } catch (const std::exception& error) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                failure = error.what();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++i) {
+        workers.emplace_back(worker);
+    }
+    for (std::thread& thread : workers) {
+        thread.join();
+    }
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
     }
 }
 

@@ -83,6 +83,44 @@ std::string InterfacePieces::Ribbon(const std::string& colour, const std::string
             "fill=\"none\" stroke=\"" + std::string(Palette::GOLD) + "\" stroke-width=\"5\"");
 }
 
+std::string InterfacePieces::PileSlot()
+{
+    // A dashed outline with whole rounded corners. The dashes are drawn as
+    // separate strokes: nanosvg's own dash pattern does not come out the
+    // same from one run to the next.
+    const double left = 6;
+    const double top = 6;
+    const double right = 154;
+    const double bottom = 214;
+    const double radius = 14;
+    const std::string stroke = "fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\" "
+                               "stroke-linecap=\"round\"";
+    std::string body
+        = Svg::Rect(left, top, right - left, bottom - top, radius, "fill=\"#ffffff\" fill-opacity=\"0.08\"");
+    body += Svg::Path(Svg::Format("M%g,%g A%g,%g 0 0 1 %g,%g M%g,%g A%g,%g 0 0 1 %g,%g M%g,%g A%g,%g 0 0 1 %g,%g "
+                                  "M%g,%g A%g,%g 0 0 1 %g,%g",
+                          left, top + radius, radius, radius, left + radius, top, right - radius, top, radius, radius,
+                          right, top + radius, right, bottom - radius, radius, radius, right - radius, bottom,
+                          left + radius, bottom, radius, radius, left, bottom - radius),
+        stroke);
+    const auto dashes = [&](double from, double to, double fixed, bool isHorizontal) {
+        const int count = static_cast<int>((to - from) / 26);
+        const double step = (to - from) / count;
+        for (int i = 0; i < count; ++i) {
+            const double a = from + i * step + step * 0.25;
+            const double b = a + step * 0.5;
+            body += Svg::Path(isHorizontal ? Svg::Format("M%g,%g L%g,%g", a, fixed, b, fixed)
+                                           : Svg::Format("M%g,%g L%g,%g", fixed, a, fixed, b),
+                stroke);
+        }
+    };
+    dashes(left + radius, right - radius, top, true);
+    dashes(left + radius, right - radius, bottom, true);
+    dashes(top + radius, bottom - radius, left, false);
+    dashes(top + radius, bottom - radius, right, false);
+    return body;
+}
+
 void InterfacePieces::MakeRibbons(TextPainter& text, const PictureSink& add)
 {
     struct Badge {
@@ -173,11 +211,7 @@ void InterfacePieces::Make(TextPainter& text, const PictureSink& add)
                 + Svg::Path("M100,4 C106,78 122,94 196,100 C122,106 106,122 100,196 C94,122 78,106 4,100 C78,94 94,78 "
                             "100,4 Z",
                     "fill=\"url(#glow)\"")));
-    add("Textures/UI/PileSlot",
-        Render(160, 220,
-            Svg::Rect(6, 6, 148, 208, 14,
-                "fill=\"#ffffff\" fill-opacity=\"0.08\" stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"4\" "
-                "stroke-dasharray=\"16 10\"")));
+    add("Textures/UI/PileSlot", Render(160, 220, PileSlot()));
     Canvas shade(64, 64);
     shade.Fill(Palette::WHITE);
     add("Textures/UI/Shade", std::move(shade));

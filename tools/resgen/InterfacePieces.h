@@ -22,6 +22,7 @@ private:
     static std::string ButtonBody(double width, double height, bool isPressed);
     static std::string Corner();
     static std::string Arrow();
+    static std::string PileSlot();
     static std::string Ribbon(const std::string& colour, const std::string& dark);
     static void MakeRibbons(TextPainter& text, const PictureSink& add);
 };

@@ -25,7 +25,10 @@ Canvas TableCloth::Make(int width, int height)
         for (int x = 0; x < width; ++x) {
             const double distance = std::hypot(x - centreX, (y - centreY) * 0.8) / reach;
             const double t = std::min(1.0, std::pow(distance * 1.25, 1.6));
-            const double grain = static_cast<double>(Hash(x, y) % 9) - 4.0 + ((x + y) % 2 == 0 ? 1.5 : -1.5);
+            // The grain is coarse (2 × 2 threads) and low: enough to look
+            // like cloth, little enough to keep the picture small.
+            const double grain
+                = static_cast<double>(Hash(x / 2, y / 2) % 3) * 1.5 - 1.5 + ((x / 2 + y / 2) % 2 == 0 ? 1.0 : -1.0);
             const int u = ((x + y) % QUILT + QUILT) % QUILT;
             const int v = ((x - y) % QUILT + QUILT) % QUILT;
             const double quilt = (u < 2 || v < 2) ? 6.0 : (u < 4 || v < 4) ? -2.5 : 0.0;
