@@ -67,6 +67,8 @@ TextPainter::~TextPainter()
         TTF_CloseFont(font);
     }
     TTF_Quit();
+    // Releases fontconfig's cache, which would otherwise show as a leak.
+    FcFini();
 }
 
 TextPainter::FontFile TextPainter::Find(const char* family, int weight)
