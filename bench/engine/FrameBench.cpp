@@ -118,6 +118,16 @@ void BM_Frame(benchmark::State& state)
 }
 BENCHMARK(BM_Frame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
+// The drawing list alone: what every frame pays for drawing before the
+// backend sees it.
+void BM_BuildDrawList(benchmark::State& state)
+{
+    FrameScene scene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.App().GetScene().BuildDrawList());
+}
+BENCHMARK(BM_BuildDrawList)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace engine
 
