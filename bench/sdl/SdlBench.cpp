@@ -6,6 +6,7 @@
 
 #include "engine/sdl/SdlPlatform.h"
 
+#include "tests/engine/sdl/SdlDrawItems.h"
 #include "tests/engine/sdl/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -44,60 +45,38 @@ constexpr int STARTUP_RUNS = 10;
 std::filesystem::path Resources() { return VELLIX_RESOURCE_DIR; }
 std::string gameBinary;
 
-DrawItem Picture(const std::string& path, Vec2 center, Vec2 size, Color color = {})
-{
-    DrawItem item;
-    item.picture = path;
-    item.center = center;
-    item.size = size;
-    item.color = color;
-    return item;
-}
-
-DrawItem Label(const std::string& text, Vec2 center, Vec2 size, float fontSize, Color color = { 0, 0, 0, 1 })
-{
-    DrawItem item;
-    item.kind = DrawItem::Kind::Label;
-    item.text = text;
-    item.center = center;
-    item.size = size;
-    item.fontSize = fontSize;
-    item.color = color;
-    return item;
-}
-
 // Every card of the deck on the table, ten of them tinted (darkened or half
 // transparent as while held or dealt), and ten labels.
 DrawList FullTable()
 {
     DrawList frame;
-    frame.items.push_back(Picture("Textures/Table", { 0, 0 }, { 1080, 1920 }));
+    frame.items.push_back(PictureItem("Textures/Table", { 0, 0 }, { 1080, 1920 }));
     const char suits[] = { 's', 'c', 'h', 'd' };
     for (int i = 0; i < 52; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "Trumps/%c%02d", suits[i / 13], i % 13 + 1);
         const Vec2 at { -450.0f + (i % 8) * 128.0f, 780.0f - (i / 8) * 230.0f };
         const Color tint = i % 5 == 0 ? Color { 0.6f, 0.6f, 0.6f, 1.0f } : Color {};
-        frame.items.push_back(Picture(name, at, { 140, 200 }, i % 10 == 5 ? Color { 1, 1, 1, 0.5f } : tint));
+        frame.items.push_back(PictureItem(name, at, { 140, 200 }, i % 10 == 5 ? Color { 1, 1, 1, 0.5f } : tint));
     }
     const char* texts[] = { "Vellix", "記録を見る", "You win!", "12", "連勝 3", "Records", "ヘルプ", "Settings",
         "相手の速さ", "Tap the stock to draw a card" };
     for (int i = 0; i < 10; ++i)
-        frame.items.push_back(Label(texts[i], { 0, 880.0f - i * 190.0f }, { 900, 120 }, 56, { 1, 1, 1, 1 }));
+        frame.items.push_back(LabelItem(texts[i], { 0, 880.0f - i * 190.0f }, { 900, 120 }, 56));
     return frame;
 }
 
 DrawList TitleScreen()
 {
     DrawList frame;
-    frame.items.push_back(Picture("Textures/Title/Bg", { 0, 0 }, { 1080, 1920 }));
+    frame.items.push_back(PictureItem("Textures/Title/Bg", { 0, 0 }, { 1080, 1920 }));
     const char* buttons[] = { "スタート", "記録", "ヘルプ", "設定" };
     for (int i = 0; i < 4; ++i) {
-        frame.items.push_back(Picture("Textures/UI/Button", { 0, -200.0f - i * 190.0f }, { 560, 150 }));
-        frame.items.push_back(Label(buttons[i], { 0, -200.0f - i * 190.0f }, { 520, 120 }, 64));
+        frame.items.push_back(PictureItem("Textures/UI/Button", { 0, -200.0f - i * 190.0f }, { 560, 150 }));
+        frame.items.push_back(LabelItem(buttons[i], { 0, -200.0f - i * 190.0f }, { 520, 120 }, 64, { 0, 0, 0, 1 }));
     }
-    frame.items.push_back(Label("Vellix", { 0, 500 }, { 1000, 240 }, 180, { 1, 1, 1, 1 }));
-    frame.items.push_back(Label("Ver 1.0.0", { 380, -920 }, { 300, 60 }, 36, { 1, 1, 1, 1 }));
+    frame.items.push_back(LabelItem("Vellix", { 0, 500 }, { 1000, 240 }, 180));
+    frame.items.push_back(LabelItem("Ver 1.0.0", { 380, -920 }, { 300, 60 }, 36));
     return frame;
 }
 

@@ -60,7 +60,12 @@ ClipId SdlAudio::LoadClip(const std::string& filePath)
 {
     if (!open)
         return 0;
-    ChunkPtr chunk(Mix_LoadWAV(filePath.c_str()));
+    // The file is closed here, not by the mixer: SDL_mixer 2.6 forgets to
+    // close it when the data is no sound it knows.
+    SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
+    ChunkPtr chunk(file ? Mix_LoadWAV_RW(file, 0) : nullptr);
+    if (file)
+        SDL_RWclose(file);
     if (!chunk) {
         std::fprintf(
             stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", filePath.c_str(), Mix_GetError());
@@ -137,11 +142,13 @@ void SdlAudio::Resume(VoiceId voice)
     }
 }
 
-// A paused voice is not playing: it holds its place but makes no sound.
+// A paused voice still counts as playing, as in the headless backend: it
+// holds its clip, so the sound manager does not hand its channel to another
+// effect.
 bool SdlAudio::IsPlaying(VoiceId voice) const
 {
     const Voice* v = Find(voice);
-    return v && open && Mix_Playing(v->channel) && !Mix_Paused(v->channel);
+    return v && open && Mix_Playing(v->channel);
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume)

@@ -16,8 +16,6 @@ namespace {
 // reuses it; only a clearly larger showing decodes the file again.
 constexpr float REDECODE_GROWTH = 1.25f;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
 } // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, std::filesystem::path resourceRoot, TintMode mode)
@@ -87,7 +85,7 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
 SDL_Texture* SdlPictureCache::Variant(
     const std::string& path, Source& source, int width, int height, Color tint, uint64_t frame)
 {
-    VariantKey key { path, width, height, { ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a) } };
+    VariantKey key { path, width, height, SdlSurfaces::ToBytes(tint) };
     if (TexturePtr* cached = variants.Find(key, frame))
         return cached->get();
     SurfacePtr copy = SdlSurfaces::Scaled(*source.pixels, width, height);

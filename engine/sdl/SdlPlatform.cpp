@@ -12,13 +12,13 @@ namespace engine {
 namespace {
 
 // The software renderer is the default because it meets every target that
-// the OpenGL one misses where the game is tested and often played (an X
-// server without a GPU, where OpenGL is Mesa's llvmpipe on the CPU). Measured
-// by bench_sdl in a 540 x 960 window under Xvfb: a full table frame 2 ms
-// against 12 ms (16 ms with vsync), exec to mapped window 54 ms against
-// 206 ms, the title
-// screen's peak memory 33 MB against 111 MB, idle CPU 0.5 % for both.
-// "--renderer opengl" still picks OpenGL, which a real GPU draws cheaply.
+// the OpenGL one misses where the game is tested and often played: an X
+// server without a GPU, where OpenGL is Mesa's llvmpipe on the CPU. Measured
+// by bench_sdl in a 540 x 960 window under Xvfb: a full table frame takes
+// 2 ms against 12 ms (16 ms with vsync), exec to mapped window 54 ms against
+// 206 ms, the title screen's peak memory is 33 MB against 111 MB, and idle
+// CPU is 0.5 % for both. "--renderer opengl" still picks OpenGL, which a real
+// GPU draws cheaply.
 constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
 
 RendererKind ChooseRenderer(const std::string& name)
@@ -73,7 +73,13 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
     impl = std::make_unique<Impl>(options);
 }
 
-SdlPlatform::~SdlPlatform() = default;
+// Every piece quits its own SDL subsystem; SDL_Quit then frees what SDL
+// keeps for the whole process (hints, the X connection's leftovers).
+SdlPlatform::~SdlPlatform()
+{
+    impl.reset();
+    SDL_Quit();
+}
 
 FrameClock& SdlPlatform::Clock() { return impl->clock; }
 InputSource& SdlPlatform::Input() { return impl->input; }

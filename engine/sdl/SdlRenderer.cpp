@@ -1,6 +1,7 @@
 #include "SdlRenderer.h"
 
 #include "SdlPlatform.h"
+#include "SdlSurfaces.h"
 #include "SdlWindow.h"
 
 #include <SDL_image.h>
@@ -16,8 +17,6 @@ namespace {
 // A rectangle placed on whole output pixels is handed to SDL in screen
 // pixels; the nudge keeps SDL's truncation from landing one pixel short.
 constexpr float PIXEL_NUDGE = 0.01f;
-
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 } // namespace
 
@@ -131,8 +130,9 @@ void SdlRenderer::DrawPicture(const DrawItem& item, int left, int top, int width
     if (!drawable.texture)
         return;
     if (drawable.needsColorMod) {
-        SDL_SetTextureColorMod(drawable.texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
-        SDL_SetTextureAlphaMod(drawable.texture, ToByte(item.color.a));
+        const auto tint = SdlSurfaces::ToBytes(item.color);
+        SDL_SetTextureColorMod(drawable.texture, tint[0], tint[1], tint[2]);
+        SDL_SetTextureAlphaMod(drawable.texture, tint[3]);
     }
     CopyAt(drawable.texture, left, top, width, height, item);
 }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -39,6 +40,11 @@ SurfacePtr SdlSurfaces::Scaled(SDL_Surface& source, int width, int height)
     if (SDL_SoftStretchLinear(from, nullptr, scaled.get(), nullptr) != 0)
         return nullptr;
     return scaled;
+}
+
+uint8_t SdlSurfaces::ToByte(float channel)
+{
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
 void SdlSurfaces::Tint(SDL_Surface& surface, Color tint)

@@ -3,6 +3,8 @@
 #include "SdlHandles.h"
 #include "engine/core/Color.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
@@ -19,6 +21,13 @@ public:
     static SurfacePtr Scaled(SDL_Surface& source, int width, int height);
     // Multiplies every pixel's colour and alpha by `tint`.
     static void Tint(SDL_Surface& surface, Color tint);
+    // A colour channel 0 ... 1 as a byte, and a whole colour as four (the
+    // keys of cached tinted copies and labels).
+    static uint8_t ToByte(float channel);
+    static std::array<uint8_t, 4> ToBytes(Color color)
+    {
+        return { ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a) };
+    }
     static bool IsWhite(Color tint) { return tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f && tint.a >= 1.0f; }
 };
 

@@ -8,12 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-} // namespace
-
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
     : renderer(renderer)
 {
@@ -26,8 +20,7 @@ const SdlTextCache::Label* SdlTextCache::Get(
 {
     if (text.empty() || pixelSize <= 0)
         return nullptr;
-    Key key { text, pixelSize, wrapWidth, align,
-        { ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a) } };
+    Key key { text, pixelSize, wrapWidth, align, SdlSurfaces::ToBytes(color) };
     if (Label* cached = labels.Find(key, frame))
         return cached->texture ? cached : nullptr;
     Label& label = labels.Insert(std::move(key), Render(text, pixelSize, wrapWidth, align, color), frame);

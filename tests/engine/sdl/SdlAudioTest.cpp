@@ -24,6 +24,7 @@ protected:
         SDL_InitSubSystem(SDL_INIT_TIMER);
         SDL_Delay(2);
     }
+    static void TearDownTestSuite() { SDL_Quit(); }
     SdlAudioTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     ~SdlAudioTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
 
@@ -44,9 +45,10 @@ TEST_F(SdlAudioTest, ClipsPlayOnTheirVoicesAndStop)
     EXPECT_TRUE(audio.IsPlaying(music));
     EXPECT_TRUE(audio.IsPlaying(effect));
     audio.Pause(music);
-    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(Mix_Paused(0));
+    EXPECT_TRUE(audio.IsPlaying(music)); // paused, it keeps its clip
     audio.Resume(music);
-    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(Mix_Paused(0));
     audio.Stop(effect);
     EXPECT_FALSE(audio.IsPlaying(effect));
     EXPECT_TRUE(audio.IsPlaying(music));
@@ -68,7 +70,7 @@ TEST_F(SdlAudioTest, MissingOrBrokenClipsAreSilence)
 TEST_F(SdlAudioTest, VolumeAndMuteReachTheMixerChannel)
 {
     SdlAudio audio;
-    const VoiceId first = audio.CreateVoice(VoiceKind::Music);
+    audio.CreateVoice(VoiceKind::Music); // channel 0
     const VoiceId second = audio.CreateVoice(VoiceKind::Effect);
     audio.SetVolume(second, 0.25f);
     EXPECT_EQ(Mix_Volume(1, -1), 32);
@@ -77,7 +79,6 @@ TEST_F(SdlAudioTest, VolumeAndMuteReachTheMixerChannel)
     audio.SetMute(second, false);
     EXPECT_EQ(Mix_Volume(1, -1), 32);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
-    (void)first;
 }
 
 TEST_F(SdlAudioTest, MinimisingHoldsOnlyWhatTheGameDidNotPause)
@@ -90,10 +91,10 @@ TEST_F(SdlAudioTest, MinimisingHoldsOnlyWhatTheGameDidNotPause)
     audio.Play(effect, clip, WrapMode::Once, "Sounds/0");
     audio.Pause(effect);
     audio.PauseAll();
-    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(Mix_Paused(0));
     audio.ResumeAll();
-    EXPECT_TRUE(audio.IsPlaying(music));
-    EXPECT_FALSE(audio.IsPlaying(effect));
+    EXPECT_FALSE(Mix_Paused(0));
+    EXPECT_TRUE(Mix_Paused(1));
 }
 
 // No usable device (here: a driver that does not exist) falls back to the

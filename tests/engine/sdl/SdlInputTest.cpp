@@ -145,6 +145,20 @@ TEST_F(SdlInputTest, EscapeAndAndroidBackAreTheBackKey)
     EXPECT_FALSE(input->Poll().backHeld);
 }
 
+TEST_F(SdlInputTest, F11AndAltEnterToggleFullScreen)
+{
+    auto isFullscreen = [&] { return (SDL_GetWindowFlags(window->Raw()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    Key(SDLK_F11, true);
+    input->Poll();
+    EXPECT_TRUE(isFullscreen());
+    Key(SDLK_RETURN, true, KMOD_LALT);
+    input->Poll();
+    EXPECT_FALSE(isFullscreen());
+    Key(SDLK_RETURN, true);
+    input->Poll();
+    EXPECT_FALSE(isFullscreen());
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowRequestsQuit)
 {
     EXPECT_FALSE(input->QuitRequested());

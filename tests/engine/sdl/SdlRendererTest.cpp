@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
+#include "SdlDrawItems.h"
 #include "SdlTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -29,28 +30,6 @@ protected:
         window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
         renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Root());
         frame.cameraHalfHeight = 80.0f;
-    }
-
-    static DrawItem Picture(const std::string& path, Vec2 center, Vec2 size, Color color = {})
-    {
-        DrawItem item;
-        item.picture = path;
-        item.center = center;
-        item.size = size;
-        item.color = color;
-        return item;
-    }
-
-    static DrawItem Label(const std::string& text, Vec2 center, Vec2 size, float fontSize)
-    {
-        DrawItem item;
-        item.kind = DrawItem::Kind::Label;
-        item.text = text;
-        item.center = center;
-        item.size = size;
-        item.fontSize = fontSize;
-        item.color = { 1, 1, 1, 1 };
-        return item;
     }
 
     SurfacePtr Drawn()
@@ -82,7 +61,7 @@ TEST_F(SdlRendererTest, TheGameScreenIsTheWindowAtStart)
 
 TEST_F(SdlRendererTest, APictureShowsItsColourWhereTheWorldPutsIt)
 {
-    frame.items.push_back(Picture("Cards/red", { 20, 40 }, { 10, 10 }));
+    frame.items.push_back(PictureItem("Cards/red", { 20, 40 }, { 10, 10 }));
     SurfacePtr shot = Drawn();
     ASSERT_TRUE(shot);
     EXPECT_EQ(PixelAt(shot.get(), 65, 40), 0xFFFF0000u); // y up: 40 units above the centre
@@ -92,8 +71,8 @@ TEST_F(SdlRendererTest, APictureShowsItsColourWhereTheWorldPutsIt)
 
 TEST_F(SdlRendererTest, TintMultipliesThePicture)
 {
-    frame.items.push_back(Picture("Cards/white", { -20, 0 }, { 10, 10 }, { 1.0f, 0.5f, 0.0f, 1.0f }));
-    frame.items.push_back(Picture("Cards/white", { 20, 0 }, { 10, 10 }, { 1.0f, 1.0f, 1.0f, 0.5f }));
+    frame.items.push_back(PictureItem("Cards/white", { -20, 0 }, { 10, 10 }, { 1.0f, 0.5f, 0.0f, 1.0f }));
+    frame.items.push_back(PictureItem("Cards/white", { 20, 0 }, { 10, 10 }, { 1.0f, 1.0f, 1.0f, 0.5f }));
     SurfacePtr shot = Drawn();
     const uint32_t orange = PixelAt(shot.get(), 25, 80);
     EXPECT_EQ((orange >> 16) & 0xFF, 0xFFu);
@@ -105,8 +84,8 @@ TEST_F(SdlRendererTest, TintMultipliesThePicture)
 
 TEST_F(SdlRendererTest, LaterItemsAreDrawnOverEarlierOnes)
 {
-    frame.items.push_back(Picture("Cards/red", { 0, 0 }, { 20, 20 }));
-    frame.items.push_back(Picture("Cards/blue", { 5, 0 }, { 20, 20 }));
+    frame.items.push_back(PictureItem("Cards/red", { 0, 0 }, { 20, 20 }));
+    frame.items.push_back(PictureItem("Cards/blue", { 5, 0 }, { 20, 20 }));
     SurfacePtr shot = Drawn();
     EXPECT_EQ(PixelAt(shot.get(), 37, 80), 0xFFFF0000u); // only the red card
     EXPECT_EQ(PixelAt(shot.get(), 48, 80), 0xFF0000FFu); // where both lie: the later, blue
@@ -116,7 +95,7 @@ TEST_F(SdlRendererTest, LaterItemsAreDrawnOverEarlierOnes)
 // rises to the right on the screen.
 TEST_F(SdlRendererTest, RotationIsCounterClockwise)
 {
-    DrawItem bar = Picture("Cards/red", { 0, 0 }, { 40, 4 });
+    DrawItem bar = PictureItem("Cards/red", { 0, 0 }, { 40, 4 });
     bar.rotation = 45.0f;
     frame.items.push_back(bar);
     SurfacePtr shot = Drawn();
@@ -128,14 +107,14 @@ TEST_F(SdlRendererTest, RotationIsCounterClockwise)
 TEST_F(SdlRendererTest, CameraPositionShiftsTheWorld)
 {
     frame.cameraPosition = { 20, 40, 0 };
-    frame.items.push_back(Picture("Cards/red", { 20, 40 }, { 10, 10 }));
+    frame.items.push_back(PictureItem("Cards/red", { 20, 40 }, { 10, 10 }));
     EXPECT_EQ(PixelAt(Drawn().get(), 45, 80), 0xFFFF0000u);
 }
 
 TEST_F(SdlRendererTest, AMissingPictureIsSkipped)
 {
-    frame.items.push_back(Picture("Cards/none", { 0, 0 }, { 20, 20 }));
-    frame.items.push_back(Picture("Cards/red", { 0, 40 }, { 10, 10 }));
+    frame.items.push_back(PictureItem("Cards/none", { 0, 0 }, { 20, 20 }));
+    frame.items.push_back(PictureItem("Cards/red", { 0, 40 }, { 10, 10 }));
     SurfacePtr shot = Drawn();
     EXPECT_EQ(PixelAt(shot.get(), 45, 80), BLACK);
     EXPECT_EQ(PixelAt(shot.get(), 45, 40), 0xFFFF0000u);
@@ -143,8 +122,8 @@ TEST_F(SdlRendererTest, AMissingPictureIsSkipped)
 
 TEST_F(SdlRendererTest, TextIsDrawnInsideItsRectangle)
 {
-    frame.items.push_back(Label("Vellix", { 0, 40 }, { 80, 30 }, 16));
-    frame.items.push_back(Label("記録を見る", { 0, -40 }, { 80, 30 }, 16));
+    frame.items.push_back(LabelItem("Vellix", { 0, 40 }, { 80, 30 }, 16));
+    frame.items.push_back(LabelItem("記録を見る", { 0, -40 }, { 80, 30 }, 16));
     SurfacePtr shot = Drawn();
     EXPECT_GT(LitPixels(shot.get(), { 5, 25, 80, 30 }), 20);
     EXPECT_GT(LitPixels(shot.get(), { 5, 105, 80, 30 }), 20);
@@ -153,7 +132,7 @@ TEST_F(SdlRendererTest, TextIsDrawnInsideItsRectangle)
 
 TEST_F(SdlRendererTest, WrappedTextTakesMoreLines)
 {
-    frame.items.push_back(Label("one two three four five six", { 0, 0 }, { 80, 150 }, 14));
+    frame.items.push_back(LabelItem("one two three four five six", { 0, 0 }, { 80, 150 }, 14));
     SurfacePtr shot = Drawn();
     int lines = 0;
     bool previousLit = false;
@@ -167,7 +146,7 @@ TEST_F(SdlRendererTest, WrappedTextTakesMoreLines)
 
 TEST_F(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgain)
 {
-    frame.items.push_back(Picture("Cards/red", { 0, 0 }, { 10, 10 }));
+    frame.items.push_back(PictureItem("Cards/red", { 0, 0 }, { 10, 10 }));
     renderer->Present(frame);
     EXPECT_TRUE(renderer->PresentedLastFrame());
     renderer->Present(frame);
@@ -184,7 +163,7 @@ TEST_F(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgain)
 // middle with black bars at the sides.
 TEST_F(SdlRendererTest, AWiderWindowLetterboxes)
 {
-    frame.items.push_back(Picture("Cards/red", { 0, 0 }, { 90, 160 }));
+    frame.items.push_back(PictureItem("Cards/red", { 0, 0 }, { 90, 160 }));
     renderer->Present(frame);
     SDL_SetWindowSize(window->Raw(), 180, 160);
     SDL_PumpEvents();
@@ -202,7 +181,7 @@ TEST_F(SdlRendererTest, AScreenshotIsWrittenAfterItsFrames)
     const auto file = files.Root() / "shot.png";
     int written = 0;
     renderer->RequestScreenshot(file, 2, [&] { ++written; });
-    frame.items.push_back(Picture("Cards/red", { 0, 0 }, { 10, 10 }));
+    frame.items.push_back(PictureItem("Cards/red", { 0, 0 }, { 10, 10 }));
     renderer->Present(frame);
     EXPECT_FALSE(std::filesystem::exists(file));
     renderer->Present(frame); // unchanged, but a screenshot frame is always drawn

@@ -44,6 +44,7 @@ protected:
         input.reset();
         renderer.reset();
         window.reset();
+        SDL_Quit();
         server.reset();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
