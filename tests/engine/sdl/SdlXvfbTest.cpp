@@ -27,8 +27,8 @@ class SdlXvfbTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xdotool > /dev/null") != 0)
-            GTEST_SKIP() << "xdotool is not installed";
+        if (std::system("command -v xdotool Xvfb > /dev/null") != 0)
+            GTEST_SKIP() << "xdotool or Xvfb is not installed";
         server = std::make_unique<XvfbServer>();
         ASSERT_TRUE(server->IsRunning()) << "Xvfb did not start";
         setenv("DISPLAY", server->Display().c_str(), 1);
