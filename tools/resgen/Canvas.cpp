@@ -72,12 +72,6 @@ std::uint8_t* Canvas::At(int x, int y) const
     return static_cast<std::uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + x * 4;
 }
 
-Rgba Canvas::Pixel(int x, int y) const
-{
-    const std::uint8_t* p = At(x, y);
-    return { p[0], p[1], p[2], p[3] };
-}
-
 void Canvas::SetPixel(int x, int y, Rgba colour)
 {
     std::uint8_t* p = At(x, y);

@@ -33,7 +33,6 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    Rgba Pixel(int x, int y) const;
     void SetPixel(int x, int y, Rgba colour);
 
     void Fill(Rgba colour);

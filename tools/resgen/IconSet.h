@@ -13,6 +13,8 @@ namespace resgen {
 class IconSet {
 public:
     static void Make(const PictureSink& add);
+
+private:
     static std::string Drawing();
 };
 

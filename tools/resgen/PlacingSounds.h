@@ -13,6 +13,8 @@ public:
     static constexpr double LENGTH = 0.45;
 
     static std::vector<float> Make(int step);
+
+private:
     static int NoteOf(int step);
 };
 
