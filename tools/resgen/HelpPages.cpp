@@ -69,8 +69,8 @@ std::vector<HelpPages::Page> HelpPages::English()
                     "neighbours, and the suit never matters.",
                     Diagram::Fits, { "Top card", "Fits", "Does not fit" } },
                 { "Draw and play",
-                    "Tap your stock to turn a card into your row (four cards at most). Drag a row card onto a "
-                    "pile to play it; a card that does not fit slides back.",
+                    "Tap your stock to turn its top card over into your row (four cards at most). Drag a row card "
+                    "onto a pile to play it; a card that does not fit slides back.",
                     Diagram::None, {} },
                 { "No turns, just speed",
                     "You and the computer play at the same time. If the computer covers a pile first, your card "

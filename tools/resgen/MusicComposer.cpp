@@ -125,7 +125,7 @@ std::vector<float> MusicComposer::Compose()
         synth.Pluck({ start + 3.5 * BEAT, Synth::MidiToFrequency(chord.bass + 12), 0.4 * BEAT, 0.08 }, 0.2);
         for (int beat = 0; beat < 4; ++beat) {
             if (beat % 2 == 0) {
-                synth.Kick(start + beat * BEAT, 0.28);
+                synth.Kick(start + beat * BEAT, 0.2);
             }
             synth.Hat(start + (beat + 0.5) * BEAT, 0.05);
         }
