@@ -11,7 +11,10 @@ namespace engine {
 
 // A silent sound device that keeps each playing voice busy for its clip's
 // length in game time (a looping one until stopped) and records every start.
-// Clip lengths come from the WAV header of the file.
+// Clip lengths come from the WAV header of the file (data bytes over byte
+// rate); a missing or broken file is clip 0, silence that is never busy. A
+// paused voice stays busy with its time frozen, as SDL_mixer counts a paused
+// channel as playing, so both backends pick the same free channel.
 class RecordingAudio : public AudioBackend {
 public:
     struct PlayRecord {
