@@ -128,9 +128,10 @@ std::string CardFaces::Figure(int suit, int rank)
         f += Svg::Path("M75,6 L75,70", Stroke("#9aa3ae", 3.2)) + Svg::Path("M69,56 L81,56", Stroke(GOLD, 3))
             + Svg::Circle(75, 6, 2.2, Fill(GOLD));
     } else if (rank == 10) {
-        f += Svg::Path("M13,8 L13,79", Stroke("#7a5230", 2.6))
-            + Svg::Path("M13,10 C20,12 23,18 22,25 C18,22 15,22 13,24 Z", FillStroke("#b9c1cb", LINE, 0.6))
-            + Svg::Path("M13,4 L13,10", Stroke("#9aa3ae", 2));
+        // The halberd starts below the frame's suit mark.
+        f += Svg::Path("M13,28 L13,79", Stroke("#7a5230", 2.6))
+            + Svg::Path("M13,31 C20,33 23,39 22,46 C18,43 15,43 13,45 Z", FillStroke("#b9c1cb", LINE, 0.6))
+            + Svg::Path("M13,24 L13,30", Stroke("#9aa3ae", 2));
     }
     if (rank == 11) {
         f += Svg::Path("M31,32 C28,14 64,14 61,32 L64,56 C58,54 56,48 56,42 L36,42 C36,48 34,54 28,56 Z",
@@ -161,7 +162,7 @@ std::string CardFaces::Figure(int suit, int rank)
     f += Svg::Circle(40.5, 30, 1.4, Fill("#2a2a2a")) + Svg::Circle(49.5, 30, 1.4, Fill("#2a2a2a"));
     if (rank == 12) {
         f += Svg::Path("M34,34 C34,51 56,51 56,34 C53,41 49,43 45,43 C41,43 37,41 34,34 Z", FillStroke(hair, LINE, 0.5))
-            + Svg::Path("M40,38 C43,36 47,36 50,38", Stroke(LINE, 1.0))
+            + Svg::Path("M41,38 C43,39.5 47,39.5 49,38", Stroke(LINE, 1.0))
             + Svg::Path("M33,27 C33,21 57,21 57,27 L57,33 C55,28 35,28 33,33 Z", FillStroke(hair, LINE, 0.5))
             + Svg::Path("M32,24 L31,7 L38,15 L45,3 L52,15 L59,7 L58,24 Z", FillStroke(GOLD, "#8a6a1a", 0.7))
             + Svg::Circle(45, 17, 2.2, Fill(accent)) + Svg::Circle(37, 20, 1.4, Fill(accent))
