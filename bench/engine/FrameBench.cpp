@@ -61,7 +61,7 @@ public:
             piles[p]->SetLocalPosition({ -400.0f + 160.0f * p, p < 3 ? -800.0f : 800.0f, 0.0f });
         }
         for (int card = 0; card < 52; ++card) {
-            Node* node = scene.CreateNode("c" + std::to_string(card), piles[card % 6]);
+            Node* node = scene.CreateNode(std::string("c").append(std::to_string(card)), piles[card % 6]);
             node->SetLocalPosition({ 0.0f, 0.0f, -0.01f * card });
             node->SetSize({ 140.0f, 200.0f });
             node->AddComponent<Image>()->SetPicture("Trumps/z01");
