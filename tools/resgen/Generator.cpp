@@ -36,7 +36,7 @@ void Generator::Run()
     MakeCards();
     TextPainter text;
     MakePictures(text);
-    // CheckPictures();
+    CheckPictures();
     WritePictures();
     ContactSheet::Make(pictures, text).SavePng((outputFolder / "contact-sheet.png").string());
     WriteSounds();
@@ -67,11 +67,24 @@ void Generator::MakePictures(TextPainter& text)
     Add("Textures/Table", TableCloth::Make(1440, 2560));
 }
 
-void Generator::Add(const std::string& path, Canvas picture) { pictures.insert_or_assign(path, std::move(picture)); }
+void Generator::Add(const std::string& path, Canvas picture)
+{
+    if (!pictures.emplace(path, std::move(picture)).second) {
+        throw std::runtime_error("two painters made the picture " + path);
+    }
+}
 
 void Generator::CheckPictures() const
 {
-    for (const PictureEntry& entry : ResourceList::Pictures()) {
+    // A new picture belongs in the resource list (and resources/README.md)
+    // before the game may use it.
+    const std::vector<PictureEntry> listed = ResourceList::Pictures();
+    for (const auto& [path, picture] : pictures) {
+        if (std::none_of(listed.begin(), listed.end(), [&](const PictureEntry& entry) { return entry.path == path; })) {
+            throw std::runtime_error("the picture " + path + " is not in the resource list");
+        }
+    }
+    for (const PictureEntry& entry : listed) {
         const auto found = pictures.find(entry.path);
         if (found == pictures.end()) {
             throw std::runtime_error("nothing made the picture " + entry.path);
