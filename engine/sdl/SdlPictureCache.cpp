@@ -78,6 +78,7 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
         SDL_SetTextureBlendMode(source.texture.get(), SDL_BLENDMODE_BLEND);
         source.missing = !source.texture;
     } else {
+        source.opaque = SdlSurfaces::IsOpaque(*kept);
         source.pixels = std::move(kept);
     }
 }
@@ -94,7 +95,8 @@ SDL_Texture* SdlPictureCache::Variant(
     if (!SdlSurfaces::IsWhite(tint))
         SdlSurfaces::Tint(*copy, tint);
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, copy.get()));
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const bool opaque = source.opaque && tint.a >= 1.0f;
+    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return variants.Insert(std::move(key), std::move(texture), frame).get();
 }
 

@@ -24,7 +24,8 @@ enum class TintMode { ColorMod, BakedCopies };
 // in a 540 × 960 window keeps a quarter of its pixels) and decoded again,
 // larger, only if it is later shown much bigger. In BakedCopies mode each
 // drawn size and tint has its own exact-size copy, so the software renderer
-// copies pixels one to one.
+// copies pixels one to one, and an opaque copy (the table cloth, a title
+// background) is copied without blending at all.
 class SdlPictureCache {
 public:
     SdlPictureCache(SDL_Renderer* renderer, std::filesystem::path resourceRoot, TintMode mode);
@@ -44,6 +45,7 @@ public:
 private:
     struct Source {
         bool missing = false;
+        bool opaque = false; // no pixel lets the background through
         int nativeWidth = 0;
         int nativeHeight = 0;
         float keptScale = 0.0f; // stored size / native size

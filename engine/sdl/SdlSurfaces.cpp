@@ -47,6 +47,20 @@ uint8_t SdlSurfaces::ToByte(float channel)
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+bool SdlSurfaces::IsOpaque(SDL_Surface& surface)
+{
+    bool opaque = true;
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row
+            = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w && opaque; ++x)
+            opaque = (row[x] >> 24) == 0xFF;
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 void SdlSurfaces::Tint(SDL_Surface& surface, Color tint)
 {
     auto factor = [](float f) { return static_cast<uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };

@@ -28,6 +28,8 @@ public:
     {
         return { ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a) };
     }
+    // True when every pixel of an ARGB8888 surface has full alpha.
+    static bool IsOpaque(SDL_Surface& surface);
     static bool IsWhite(Color tint) { return tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f && tint.a >= 1.0f; }
 };
 

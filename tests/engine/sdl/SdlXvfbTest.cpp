@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -19,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int MAX_POLLS = 500; // 10 ms apart: a bound, not a timing check
+constexpr int MAX_SERVER_STARTS = 3;
 
 // A real X server and real X input: xdotool moves the pointer and clicks
 // through XTEST, and the press must arrive in the game's screen pixels
@@ -29,11 +31,19 @@ protected:
     {
         if (std::system("command -v xdotool Xvfb > /dev/null") != 0)
             GTEST_SKIP() << "xdotool or Xvfb is not installed";
-        server = std::make_unique<XvfbServer>();
-        ASSERT_TRUE(server->IsRunning()) << "Xvfb did not start";
-        setenv("DISPLAY", server->Display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
+        // Other test runs on this machine start and stop X servers too; a
+        // server that went away under us is replaced, a few times at most.
+        for (int attempt = 0; attempt < MAX_SERVER_STARTS && !window; ++attempt) {
+            server = std::make_unique<XvfbServer>();
+            setenv("DISPLAY", server->Display().c_str(), 1);
+            try {
+                window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
+            } catch (const DisplayError&) {
+                server.reset();
+            }
+        }
+        ASSERT_TRUE(window) << "no Xvfb could be reached";
         renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, std::filesystem::path());
         window->Show();
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { renderer->Invalidate(); });

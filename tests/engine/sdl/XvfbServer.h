@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@ public:
         pid = fork();
         if (pid == 0) {
             close(ready[0]);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO); // its notes on busy display numbers
             const std::string fd = std::to_string(ready[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                 static_cast<char*>(nullptr));
