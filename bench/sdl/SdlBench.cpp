@@ -41,6 +41,8 @@ constexpr int WINDOW_WIDTH = 540;
 constexpr int WINDOW_HEIGHT = 960;
 constexpr double IDLE_SECONDS = 10.0;
 constexpr int STARTUP_RUNS = 10;
+constexpr int MAP_POLL_MILLISECONDS = 50;
+constexpr int MAX_MAP_POLLS = 200; // ten seconds for a window to appear
 
 std::filesystem::path Resources() { return VELLIX_RESOURCE_DIR; }
 std::string gameBinary;
@@ -206,14 +208,23 @@ ChildFigures MeasureChild(const std::vector<std::string>& command, double idleSe
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = Spawn(command);
     pollfd wait { x.connection(display), POLLIN, 0 };
-    while (figures.mappedMilliseconds < 0 && poll(&wait, 1, 10000) > 0) {
-        while (x.pending(display)) {
-            XEvent event;
-            x.next(display, &event);
-            if (event.type == MapNotify && figures.mappedMilliseconds < 0)
-                figures.mappedMilliseconds
-                    = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    bool exited = false;
+    for (int polls = 0; figures.mappedMilliseconds < 0 && !exited && polls < MAX_MAP_POLLS; ++polls) {
+        if (poll(&wait, 1, MAP_POLL_MILLISECONDS) > 0) {
+            while (x.pending(display)) {
+                XEvent event;
+                x.next(display, &event);
+                if (event.type == MapNotify && figures.mappedMilliseconds < 0)
+                    figures.mappedMilliseconds
+                        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            }
         }
+        exited = waitpid(child, nullptr, WNOHANG) == child;
+    }
+    if (exited) {
+        std::fprintf(stderr, "bench_sdl: %s ended before its window was mapped\n", command[0].c_str());
+        x.close(display);
+        return figures;
     }
     x.close(display);
     if (idleSeconds > 0) {
