@@ -25,9 +25,9 @@ SurfacePtr SdlSurfaces::Scaled(SDL_Surface& source, int width, int height)
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scaled)
         return nullptr;
-    // Linear stretching cannot enlarge or shrink by more than it samples, so a
-    // big shrink (a full-screen picture shown small) halves in steps first, so
-    // no source pixel is skipped.
+    // Linear stretching reads only the nearest two source pixels each way, so
+    // a big shrink (a full-screen picture in a small window) first halves in
+    // steps: every source pixel still counts.
     SurfacePtr step;
     SDL_Surface* from = &source;
     while (from->w >= width * 2 && from->h >= height * 2) {
