@@ -1,4 +1,5 @@
 #include "ScriptRunner.h"
+#include "AdSdkNodeName.h"
 #include "Autoplayer.h"
 #include "DemoCounter.h"
 
@@ -27,11 +28,10 @@ struct Result {
     json Line(size_t i) const { return i < lines.size() ? json::parse(lines[i]) : json(); }
 };
 
-// Runs a script on the demo scene of data/ (a button at (0, -200), a drag
-// pad at (0, 400), a counter that is "done" after 5 frames).
-Result RunScript(const std::string& script, ScriptRunner::Options options = {}, Autoplayer* bot = nullptr)
+// Runs a script on the scene that the options name (by default the game's
+// first scene in the build's resource tree).
+Result RunOn(const std::string& script, const ScriptRunner::Options& options, Autoplayer* bot = nullptr)
 {
-    options.run.resourceRoot = VELLIX_SOURCE_DIR "/tests/scenario/data";
     std::ostringstream out;
     std::ostringstream err;
     ScriptRunner runner(options, out, err);
@@ -45,6 +45,14 @@ Result RunScript(const std::string& script, ScriptRunner::Options options = {}, 
         result.lines.push_back(line);
     result.errors = err.str();
     return result;
+}
+
+// Runs a script on the demo scene of data/ (a button at (0, -200), a drag
+// pad at (0, 400), a counter that is "done" after 5 frames).
+Result RunScript(const std::string& script, ScriptRunner::Options options = {}, Autoplayer* bot = nullptr)
+{
+    options.run.resourceRoot = VELLIX_SOURCE_DIR "/tests/scenario/data";
+    return RunOn(script, options, bot);
 }
 
 ScriptRunner::Options Seeded(uint64_t seed)
@@ -247,6 +255,26 @@ TEST(ScriptRunnerTest, SceneThatCannotBeBuiltFailsWithStatus1)
     const Result result = RunScript("state\n", options);
     EXPECT_EQ(result.status, ScriptRunner::EXIT_FAILED);
     EXPECT_NE(result.errors.find("Scenes/Missing.json"), std::string::npos) << result.errors;
+}
+
+// The game's own first scene: the runner starts it, and --no-ads leaves out
+// exactly the advert SDK's node, which the scene names as the runner does.
+TEST(ScriptRunnerGameTest, RunsTheGamesFirstSceneWithAndWithoutTheAdvertNode)
+{
+    const std::string script = "frames 1\nstate\ndump " + std::string(AD_SDK_NODE_NAME) + "\n";
+    const Result withAds = RunOn(script, {});
+    ASSERT_EQ(withAds.status, ScriptRunner::EXIT_OK) << withAds.errors;
+    ASSERT_EQ(withAds.lines.size(), 2u);
+    EXPECT_EQ(withAds.Line(0)["frame"], 1);
+    EXPECT_TRUE(withAds.Line(0)["components"].contains("MainManager"));
+    EXPECT_EQ(withAds.Line(1)["name"], AD_SDK_NODE_NAME);
+
+    ScriptRunner::Options noAds;
+    noAds.run.omitNodes = { std::string(AD_SDK_NODE_NAME) };
+    const Result without = RunOn(script, noAds);
+    EXPECT_EQ(without.status, ScriptRunner::EXIT_BAD_LINE);
+    EXPECT_EQ(without.lines.size(), 1u);
+    EXPECT_TRUE(without.Line(0)["components"].contains("MainManager"));
 }
 
 } // namespace
