@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -51,6 +52,8 @@ protected:
             { "savedata_thanks_", thanksShown ? 1 : 0 } });
         engine::HeadlessOptions options = WithStore(store);
         options.seed = seed;
+        options.sceneOverrides = sceneOverrides;
+        options.omitNodes = { "ReelbreakInterstitial" }; // no advert over the result panel
         world.Start(options).Frames(2);
         MainManager::Instance()->state = MainManager::State::Game;
         Run().Frames(2);
@@ -112,8 +115,8 @@ protected:
                 ToOwnStock(*pile->Child(0));
         Place(meOpen, MeOpen());
         Place(enemyOpen, EnemyOpen());
-        Trim(MeHand(), meHandCount);
-        Trim(EnemyHand(), enemyHandCount);
+        Trim(MeHand(), meHandCount, drop0, drop1);
+        Trim(EnemyHand(), enemyHandCount, drop0, drop1);
         Place(drop0, Drop(0));
         Place(drop1, Drop(1));
         Gm()->drop0Trumps = drop0;
@@ -140,6 +143,7 @@ protected:
     int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
 
     engine::MemoryKeyValueStore store;
+    std::string sceneOverrides; // set before StartMatch
 
 private:
     void CopySource(const std::string& relative)
@@ -163,10 +167,22 @@ private:
             sides.push_back(IsEnemyCard(name) ? Data::PLAYER_TYPE_ENEMY : Data::PLAYER_TYPE_ME);
         return sides;
     }
-    void Trim(engine::Node& stock, int count)
+    // Leaves `count` cards in the stock once the named pile cards have left
+    // it; the others go to the bottom of pile 0.
+    void Trim(engine::Node& stock, int count, const Cards& drop0, const Cards& drop1)
     {
-        while (count >= 0 && static_cast<int>(stock.ChildCount()) > count)
-            stock.Child(stock.ChildCount() - 1)->SetParent(&Drop(0));
+        if (count < 0)
+            return;
+        auto isListed = [&](const std::string& name) {
+            return std::find(drop0.begin(), drop0.end(), name) != drop0.end()
+                || std::find(drop1.begin(), drop1.end(), name) != drop1.end();
+        };
+        size_t keep = static_cast<size_t>(count);
+        for (size_t i = 0; i < stock.ChildCount(); ++i)
+            keep += isListed(stock.Child(i)->Name()) ? 1 : 0;
+        for (size_t i = stock.ChildCount(); i-- > 0 && stock.ChildCount() > keep;)
+            if (!isListed(stock.Child(i)->Name()))
+                stock.Child(i)->SetParent(&Drop(0));
     }
 
     ShellWorld world;
