@@ -6,6 +6,8 @@
 
 #include "Ads/ReelbreakInterstitial.h"
 #include "GameComponents.h"
+#include "SelfPlayBot.h"
+#include "SelfPlayInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FileKeyValueStore.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +44,8 @@ Vellix, a real-time card game against one computer opponent.
   --screenshot FILE           write a PNG picture of the window to FILE, then quit
   --frames N                  take the screenshot after N frames (default 60)
   --renderer opengl|software  pick the renderer (default: opengl when available)
+  --autoplay N                the self-play bot plays N matches with the pointer,
+                              writes a line per match to standard error, then quits
 )";
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
@@ -60,6 +65,7 @@ struct CommandLine {
     std::filesystem::path screenshot;
     std::optional<int> frames;
     std::string renderer;
+    int autoplay = 0;
 };
 
 template <class Number> Number ParseNumber(std::string_view option, std::string_view text, Number smallest)
@@ -117,6 +123,8 @@ CommandLine ParseCommandLine(int argc, char** argv)
             line.frames = ParseNumber<int>(option, value(), 1);
         else if (option == "--renderer")
             line.renderer = OneOf(option, value(), "opengl", "software");
+        else if (option == "--autoplay")
+            line.autoplay = ParseNumber<int>(option, value(), 1);
         else
             throw UsageError("unknown option '" + std::string(option) + "'");
     }
@@ -161,10 +169,17 @@ int Run(const CommandLine& line, const char* argv0)
     sdlOptions.screenshotFrames = line.frames.value_or(line.screenshot.empty() ? 0 : DEFAULT_SCREENSHOT_FRAMES);
     engine::SdlPlatform platform(sdlOptions);
 
+    // Under --autoplay the bot's hand replaces the mouse; the window's own
+    // events (closing it, above all) still come through.
+    SelfPlayBot bot({ line.seed.value_or(std::random_device {}()), line.autoplay });
+    bot.onMatch = [](const SelfPlayBot::MatchSummary& match) { std::cerr << "vellix: " << match.Line() << '\n'; };
+    SelfPlayInput botInput(platform.Input(), bot);
+    engine::InputSource& input = line.autoplay > 0 ? botInput : platform.Input();
+
     engine::ComponentRegistry registry;
     RegisterGameComponents(registry);
-    engine::Application app(engine::Platform { platform.Clock(), platform.Input(), platform.Renderer(),
-                                platform.Audio(), platform.System(), store },
+    engine::Application app(
+        engine::Platform { platform.Clock(), input, platform.Renderer(), platform.Audio(), platform.System(), store },
         registry, MakeOptions(line, resourceRoot, platform));
     app.Start();
     while (app.RunFrame()) { }

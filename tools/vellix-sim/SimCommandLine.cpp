@@ -70,6 +70,10 @@ SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
             run.omitNodes = { std::string(AD_SDK_NODE_NAME) };
         } else if (option == "--debug") {
             run.sceneOverrides = DEBUG_OVERRIDES;
+        } else if (option == "--autoplay") {
+            const std::string& matches = value();
+            if (!ParseWhole(matches, line.autoplayMatches) || line.autoplayMatches < 1)
+                throw BadOption("--autoplay wants a number of matches of at least 1, not '" + matches + "'");
         } else if (option == "--script") {
             line.scriptPath = value();
             if (line.scriptPath.empty())
@@ -95,6 +99,9 @@ options:
   --no-ads        leave the advert SDK's node out of the scene
   --debug         start with the application controller's debug flag set
   --script FILE   read the script from FILE (- for standard input)
+  --autoplay N    no script: the bot plays N matches in a row, printing one
+                  JSON line per match and a total, checking the table after
+                  every frame; exit status 1 if a check failed
   --help          print this text
 
 commands (points are world points; # starts a comment):

@@ -7,11 +7,12 @@
 #include <vector>
 
 // vellix-sim's command line: --seed N, --data-dir DIR, --lang ja|en,
-// --screen WxH, --no-ads, --debug, --script FILE, --help. Kept apart from
+// --screen WxH, --no-ads, --debug, --script FILE, --autoplay N, --help. Kept apart from
 // main so that a bad option is tested like any other input.
 struct SimCommandLine {
     ScriptRunner::Options runner;
     std::string scriptPath = "-"; // "-": standard input
+    int autoplayMatches = 0; // --autoplay N: the bot plays N matches, then the run ends
     bool help = false;
 
     // Throws BadOption naming the option and what is wrong with it.

@@ -1,9 +1,14 @@
 // vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
 #include "ScriptRunner.h"
+#include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +24,32 @@ int main(int argc, char** argv)
         return ScriptRunner::EXIT_OK;
     }
 
+    // `autoplay on` in a script plays on for ever; --autoplay N plays N
+    // matches under the audit and needs no script.
+    SelfPlayBot bot({ line.runner.run.seed, line.autoplayMatches });
+    MatchAudit audit;
+    SelfPlayAutoplayer autoplayer(bot, line.autoplayMatches > 0 ? &audit : nullptr, std::cerr);
+    std::map<std::string, int> results;
+    uint64_t frames = 0;
+    bot.onMatch = [&](const SelfPlayBot::MatchSummary& match) {
+        std::cout << match.Line() << '\n';
+        ++results[match.result];
+        frames += match.frames;
+    };
+    ScriptRunner runner(std::move(line.runner), std::cout, std::cerr);
+    runner.SetAutoplayer(&autoplayer);
+    if (line.autoplayMatches > 0) {
+        std::istringstream script("autoplay on\nframes 2147483647\n");
+        const int status = runner.Run(script);
+        std::cout << nlohmann::json({ { "matches", bot.MatchesPlayed() }, { "results", results }, { "frames", frames },
+                                        { "problems", autoplayer.Problems() } })
+                         .dump()
+                  << std::endl;
+        return status == ScriptRunner::EXIT_OK && bot.IsDone() && autoplayer.Problems() == 0
+            ? ScriptRunner::EXIT_OK
+            : ScriptRunner::EXIT_FAILED;
+    }
+
     std::ifstream file;
     if (line.scriptPath != "-") {
         file.open(line.scriptPath);
@@ -27,6 +58,5 @@ int main(int argc, char** argv)
             return ScriptRunner::EXIT_BAD_LINE;
         }
     }
-    ScriptRunner runner(std::move(line.runner), std::cout, std::cerr);
     return runner.Run(line.scriptPath == "-" ? std::cin : file);
 }
