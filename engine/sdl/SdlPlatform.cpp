@@ -11,14 +11,14 @@ namespace engine {
 
 namespace {
 
-// The software renderer is the default because it meets every target that
-// the OpenGL one misses where the game is tested and often played: an X
-// server without a GPU, where OpenGL is Mesa's llvmpipe on the CPU. Measured
-// by bench_sdl in a 540 x 960 window under Xvfb: a full table frame takes
-// 2 ms against 12 ms (16 ms with vsync), exec to mapped window 54 ms against
-// 206 ms, the title screen's peak memory is 33 MB against 111 MB, and idle
-// CPU is 0.5 % for both. "--renderer opengl" still picks OpenGL, which a real
-// GPU draws cheaply.
+// The software renderer is the default because it meets every target where
+// the game is tested and often played, an X server without a GPU, where
+// OpenGL is Mesa's llvmpipe on the CPU. Measured by bench_sdl in a 540 x 960
+// window under Xvfb: a full table frame takes about 2 ms in both (OpenGL's
+// llvmpipe threads slow to 12 ms on a busy machine, and its vsync holds a
+// frame 16 ms), but OpenGL needs 136 to 206 ms from exec to a mapped window
+// against 52 ms, and 111 MB of peak memory on the title screen against 33 MB.
+// Idle CPU is about 0.5 % in both. "--renderer opengl" still picks OpenGL.
 constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
 
 RendererKind ChooseRenderer(const std::string& name)
