@@ -10,6 +10,11 @@
 #include "SetWindowFrame.h"
 #include "SoundManager.h"
 #include "Version.h"
+#include "CreateHelp.h"
+#include "CreateRecord.h"
+#include "OtherGamesManager.h"
+#include "SettingManager.h"
+#include "TitleManager.h"
 #include "engine/core/ComponentRegistry.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry)
@@ -22,6 +27,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     registry.Register<Version>();
     registry.Register<InterstitialScene>();
     registry.Register<ReelbreakInterstitial>();
+    registry.Register<TitleManager>();
+    registry.Register<CreateRecord>();
+    registry.Register<CreateHelp>();
+    registry.Register<SettingManager>();
+    registry.Register<OtherGamesManager>();
 
     registry.AddStaticReset(&Data::ResetStatics);
     registry.AddStaticReset(&Language::ResetStatics);

@@ -1,0 +1,47 @@
+#include "CreateHelp.h"
+
+#include "Data.h"
+#include "DataGameRecord.h"
+#include "MainManager.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Image.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* HELP_PICTURE = "Textures/Help/vellix_help_";
+constexpr float PAGE_Y = 50.0f;
+
+} // namespace
+
+void CreateHelp::OnCreate()
+{
+    Init();
+    SetImage();
+}
+
+void CreateHelp::Init()
+{
+    engine::Node* pageRow = GetNode().Find("Scene/Help/Page");
+    goPage.clear();
+    for (int i = 0; i < Data::HELP_PAGE_MAX; ++i)
+        goPage.push_back(pageRow->FindChild("Page" + std::to_string(i)));
+}
+
+void CreateHelp::SetImage()
+{
+    const std::string code = MainManager::Instance()->IsJa() ? "jp" : "en";
+    engine::Resources& resources = GetScene().GetResources();
+    for (size_t i = 0; i < goPage.size(); ++i) {
+        engine::Node& page = *goPage[i];
+        page.GetComponent<engine::Image>()->SetPicture(resources.LoadPicture(HELP_PICTURE + code + std::to_string(i)));
+        page.SetLocalPosition(
+            { static_cast<float>(DataGameRecord::RECORD_PAGE_WIDTH) * static_cast<float>(i), PAGE_Y, 0.0f });
+    }
+}
+
+void CreateHelp::VisitFields(engine::FieldVisitor& v) { v.Field("goPage", goPage); }

@@ -1,0 +1,148 @@
+#include "SettingManager.h"
+
+#include "Data.h"
+#include "GameRecordManager.h"
+#include "Language.h"
+#include "MainManager.h"
+#include "engine/core/Button.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Node.h"
+#include "engine/core/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int SOUND_OFF = 0;
+constexpr int SOUND_ON = 1;
+
+void OnClick(engine::Node& node, std::function<void()> handler)
+{
+    node.GetComponent<engine::Button>()->AddClickHandler(std::move(handler));
+}
+
+void SetLabel(engine::Node& node, std::string text) { node.GetComponent<engine::Text>()->SetText(std::move(text)); }
+
+void SetSentence(engine::Node& node, int id) { SetLabel(node, Language::sentence->at(id)); }
+
+} // namespace
+
+void SettingManager::OnCreate() { Init(); }
+
+void SettingManager::Init()
+{
+    gameSpeedMax = Data::SETTING_GAME_SPEED_MAX;
+    isInit = Data::SETTING_GAME_INIT_EXIST;
+    engine::Node& setting = *GetNode().Find("Scene/Setting");
+    BindGameSpeed(setting);
+    BindSound(setting);
+    BindInitialize(setting);
+    goInit->SetActive(isInit);
+    UpdateGameSpeedMessage();
+    UpdateSoundMessage();
+}
+
+void SettingManager::BindGameSpeed(engine::Node& setting)
+{
+    goGameSpeed = setting.FindChild("GameSpeed");
+    goGameSpeedMessage = goGameSpeed->FindChild("Message");
+    SetSentence(*goGameSpeed->FindChild("Text"), Language::SETTING_GAME_SPEED_TITLE);
+    goGameSpeedArrowLeft = goGameSpeed->FindChild("ButtonLeft");
+    goGameSpeedArrowRight = goGameSpeed->FindChild("ButtonRight");
+    OnClick(*goGameSpeedArrowLeft, [this] { OnChangeGameSpeed(0); });
+    OnClick(*goGameSpeedArrowRight, [this] { OnChangeGameSpeed(1); });
+}
+
+void SettingManager::BindSound(engine::Node& setting)
+{
+    goSound = setting.FindChild("Sound");
+    goSoundMessage = goSound->FindChild("Message");
+    SetSentence(*goSound->FindChild("Text"), Language::SETTING_GAME_SOUND_TITLE);
+    goSoundArrowLeft = goSound->FindChild("ButtonLeft");
+    goSoundArrowRight = goSound->FindChild("ButtonRight");
+    OnClick(*goSoundArrowLeft, [this] { OnChangeSound(SOUND_OFF); });
+    OnClick(*goSoundArrowRight, [this] { OnChangeSound(SOUND_ON); });
+}
+
+void SettingManager::BindInitialize(engine::Node& setting)
+{
+    goInit = setting.FindChild("Initialize");
+    goInitText = goInit->FindChild("Text");
+    SetSentence(*goInitText, Language::INGAME_INITRECORD);
+    goInitButton = goInit->FindChild("ButtonExecute");
+    OnClick(*goInitButton, [this] { OnInitExecute(); });
+    SetSentence(*goInitButton->FindChild("Text"), Language::INGAME_INITRECORD_BUTTON);
+    goInitConfirm = goInit->FindChild("Confirm");
+    goInitConfirmMessage = goInitConfirm->FindChild("Message");
+    SetSentence(*goInitConfirmMessage, Language::INGAME_INITRECORD_MESSAGE);
+    goInitConfirmButtonOk = goInitConfirm->FindChild("ButtonOk");
+    goInitConfirmButtonCancel = goInitConfirm->FindChild("ButtonCancel");
+    OnClick(*goInitConfirmButtonOk, [this] { OnInitConfirm(true); });
+    OnClick(*goInitConfirmButtonCancel, [this] { goInitConfirm->SetActive(false); });
+    SetSentence(*goInitConfirmButtonOk->FindChild("Text"), Language::INGAME_YES);
+    SetSentence(*goInitConfirmButtonCancel->FindChild("Text"), Language::INGAME_CANCEL);
+}
+
+// The speed is clamped to slow ... fast, never wrapped, and a press at either
+// end still stores the options. The end is tested before the step, so a
+// speed edited by hand to the 32-bit limits comes back into range instead of
+// overflowing.
+void SettingManager::OnChangeGameSpeed(int dir)
+{
+    MainManager& main = *MainManager::Instance();
+    const int fastest = gameSpeedMax - 1;
+    if (dir != 0)
+        main.gameSpeed = main.gameSpeed >= fastest - 1 ? fastest : main.gameSpeed + 1;
+    else
+        main.gameSpeed = main.gameSpeed <= 1 ? 0 : main.gameSpeed - 1;
+    UpdateGameSpeedMessage();
+    main.Save(1);
+}
+
+// A speed out of range (a save file edited by hand) shows an empty text until
+// the player steps it back.
+void SettingManager::UpdateGameSpeedMessage()
+{
+    const int gameSpeed = MainManager::Instance()->gameSpeed;
+    const bool known = gameSpeed >= Data::SETTING_GAME_SPEED_SLOW && gameSpeed <= Data::SETTING_GAME_SPEED_FAST;
+    SetLabel(*goGameSpeedMessage,
+        known ? Language::sentence->at(Language::SETTING_GAME_SPEED_SETTING_SLOW + gameSpeed) : std::string());
+}
+
+// The screen itself mutes or plays nothing: the match reads `sound`.
+void SettingManager::OnChangeSound(int dir)
+{
+    MainManager& main = *MainManager::Instance();
+    main.sound = dir;
+    UpdateSoundMessage();
+    main.Save(1);
+}
+
+// Like the speed, a sound value out of range shows an empty text rather
+// than a sentence that does not exist.
+void SettingManager::UpdateSoundMessage()
+{
+    const int sound = MainManager::Instance()->sound;
+    const bool known = sound == SOUND_OFF || sound == SOUND_ON;
+    SetLabel(*goSoundMessage, known ? Language::sentence->at(Language::INGAME_GUID_TEXT_OFF + sound) : std::string());
+}
+
+void SettingManager::OnInitExecute() { goInitConfirm->SetActive(true); }
+
+// Only the ten statistics are reset; the options and the streaks stay.
+void SettingManager::OnInitConfirm(bool flg)
+{
+    if (flg) {
+        GameRecordManager* records = GameRecordManager::Instance();
+        records->InitRecord();
+        records->Save();
+    }
+    goInitConfirm->SetActive(false);
+}
+
+void SettingManager::VisitFields(engine::FieldVisitor& v)
+{
+    v.Field("gameSpeedMax", gameSpeedMax);
+    v.Field("isInit", isInit);
+}

@@ -1,0 +1,274 @@
+#include "TitleManager.h"
+#include "DataGameRecord.h"
+#include "TitleFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+class TitleManagerTest : public TitleFixture { };
+
+TEST_F(TitleManagerTest, TheMenuWaitsWithTheOtherScreensHidden)
+{
+    StartTitle();
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_FALSE(Shown(RECORD));
+    EXPECT_FALSE(Shown(HELP));
+    EXPECT_FALSE(Shown(SETTING));
+    EXPECT_EQ(TextOf(std::string(RECORD) + "BackButton/Text"), "BACK");
+    EXPECT_EQ(TextOf(std::string(HELP) + "BackButton/Text"), "BACK");
+    EXPECT_EQ(TextOf(std::string(SETTING) + "ButtonBack/Text"), "BACK");
+    EXPECT_EQ(TextOf(std::string(MENU) + "Version"), "Ver.1.0.0");
+}
+
+TEST_F(TitleManagerTest, TheBackgroundFollowsTheLanguage)
+{
+    for (const char* language : { "ja", "en" }) {
+        SCOPED_TRACE(language);
+        TitleFixture::TearDown();
+        StartTitle(language);
+        const bool ja = std::string(language) == "ja";
+        EXPECT_EQ(Shown(std::string(MENU) + "Bg"), ja);
+        EXPECT_EQ(Shown(std::string(MENU) + "Bg_en"), !ja);
+        EXPECT_EQ(TextOf(std::string(RECORD) + "BackButton/Text"), ja ? "戻る" : "BACK");
+    }
+}
+
+TEST_F(TitleManagerTest, PlayCountsOneStoredPlayAndStartsTheMatch)
+{
+    store.SetInts({ { "record_0", 4 } });
+    StartTitle();
+    ASSERT_TRUE(Run().Click(std::string(MENU) + "ButtonStart"));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
+    EXPECT_EQ(MainManager::Instance()->state, MainManager::State::Game);
+    EXPECT_EQ(store.GetInt("record_0"), 5);
+    Run().Frames(2);
+    EXPECT_EQ(Scene().Root().FindChild("TitleManager"), nullptr);
+    EXPECT_NE(Scene().Root().FindChild("GameManager"), nullptr);
+}
+
+TEST_F(TitleManagerTest, ShareOpensThePreparedPost)
+{
+    StartTitle();
+    ASSERT_TRUE(Run().Click(std::string(MENU) + "ButtonTwitter"));
+    ASSERT_EQ(Run().System().Urls().size(), 1u);
+    EXPECT_EQ(Run().System().Urls()[0].rfind("http://twitter.com/intent/tweet?text=", 0), 0u);
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+}
+
+struct OpenCase {
+    const char* name;
+    const char* button;
+    TitleManager::State state;
+    const char* screen;
+};
+
+class TitleManagerOpenTest : public TitleFixture, public ::testing::WithParamInterface<OpenCase> { };
+
+// Each screen opens over the menu and its back button brings the menu back.
+TEST_P(TitleManagerOpenTest, OpensAndGoesBack)
+{
+    const OpenCase& c = GetParam();
+    StartTitle();
+    Press(std::string(MENU) + c.button);
+    EXPECT_EQ(Title()->GetState(), c.state);
+    EXPECT_TRUE(Shown(c.screen));
+    EXPECT_FALSE(Shown(MENU));
+    Press(std::string(c.screen) + (c.state == TitleManager::State::setting ? "ButtonBack" : "BackButton"));
+    Run().Frames(1);
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_FALSE(Shown(c.screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitleManagerOpenTest,
+    ::testing::Values(OpenCase { "Record", "ButtonRecord", TitleManager::State::record, "TitleManager/Scene/Record/" },
+        OpenCase { "Help", "ButtonHelp", TitleManager::State::help, "TitleManager/Scene/Help/" },
+        OpenCase { "Setting", "ButtonSetting", TitleManager::State::setting, "TitleManager/Scene/Setting/" }),
+    [](const auto& info) { return info.param.name; });
+
+struct ScoreCase {
+    const char* name;
+    int value;
+    const char* shown;
+};
+
+class TitleManagerScoreTest : public ::testing::TestWithParam<ScoreCase> { };
+
+TEST_P(TitleManagerScoreTest, ValuesAreShownAsD8)
+{
+    EXPECT_EQ(TitleManager::FormatD8(GetParam().value), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TitleManagerScoreTest,
+    ::testing::Values(ScoreCase { "Zero", 0, "00000000" }, ScoreCase { "Seven", 7, "00000007" },
+        ScoreCase { "Twelve", 12, "00000012" }, ScoreCase { "EightDigits", 12345678, "12345678" },
+        ScoreCase { "Long", 123456789, "123456789" }, ScoreCase { "Largest", INT_MAX, "2147483647" },
+        ScoreCase { "Negative", -5, "-00000005" }, ScoreCase { "LongNegative", -123456789, "-123456789" },
+        ScoreCase { "Smallest", INT_MIN, "-2147483648" }),
+    [](const auto& info) { return info.param.name; });
+
+// The rows pair statistic i with label 33 + i, read afresh at each opening.
+TEST_F(TitleManagerTest, TheRecordScreenShowsEveryStatisticWithItsLabel)
+{
+    store.SetInts({ { "record_0", 12 }, { "record_3", -5 }, { "record_9", 123456789 } });
+    StartTitle();
+    Press(std::string(MENU) + "ButtonRecord");
+    const std::string page = std::string(RECORD) + "Page/Page0/";
+    for (int i = 0; i < DataGameRecord::RECORD_MAX; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TextOf(page + "Explanation/" + std::to_string(i)), Sentence(Language::RECORD_TOTAL_PLAY + i));
+        const char* expected = i == 0 ? "00000012" : i == 3 ? "-00000005" : i == 9 ? "123456789" : "00000000";
+        EXPECT_EQ(TextOf(page + "Score/" + std::to_string(i)), expected);
+    }
+
+    Press(std::string(RECORD) + "BackButton");
+    GameRecordManager::Instance()->SetRecord(DataGameRecord::RECORD_WIN, 7);
+    Run().Frames(1);
+    Press(std::string(MENU) + "ButtonRecord");
+    EXPECT_EQ(TextOf(page + "Score/1"), "00000007");
+}
+
+// The record screen has one page: no arrows, and swipes turn nothing.
+TEST_F(TitleManagerTest, TheRecordScreenHasOnePage)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonRecord");
+    EXPECT_FALSE(Shown(std::string(RECORD) + "ArrowLeft"));
+    EXPECT_FALSE(Shown(std::string(RECORD) + "ArrowRight"));
+    Run().Drag({ 300.0f, 0.0f }, { -300.0f, 0.0f }, 4);
+    Run().Frames(12);
+    EXPECT_EQ(Catalog().NowPageIndex(), 0);
+    EXPECT_EQ(Node(std::string(RECORD) + "Page").LocalPosition().x, 0.0f);
+}
+
+TEST_F(TitleManagerTest, HelpArrowsSlideThePagesAndThePage3OverlayFollows)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonHelp");
+    const std::string page3b = std::string(HELP) + "Page3_b";
+    EXPECT_FALSE(Shown(std::string(HELP) + "ArrowLeft"));
+    EXPECT_TRUE(Shown(std::string(HELP) + "ArrowRight"));
+
+    Press(std::string(HELP) + "ArrowRight"); // slide 0 -> 1 has begun
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FALSE(Shown(page3b));
+    Run().Frames(11);
+    EXPECT_FLOAT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, -1079.925f);
+    EXPECT_TRUE(Shown(std::string(HELP) + "ArrowLeft"));
+
+    ASSERT_TRUE(Run().Click(std::string(HELP) + "ArrowRight"));
+    EXPECT_EQ(Catalog().NowPageIndex(), 2);
+    Run().Frames(1);
+    EXPECT_TRUE(Shown(page3b)); // as the slide towards the last page begins
+    EXPECT_TRUE(Catalog().IsMove());
+    Run().Frames(11);
+    EXPECT_FALSE(Shown(std::string(HELP) + "ArrowRight"));
+    EXPECT_EQ(Node(std::string(HELP) + "Point/PointNow").LocalPosition(),
+        Node(std::string(HELP) + "Point/Point2").LocalPosition());
+
+    Press(std::string(HELP) + "ArrowLeft");
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FALSE(Shown(page3b)); // as the slide away begins
+}
+
+TEST_F(TitleManagerTest, ASecondArrowClickDuringASlideIsDropped)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonHelp");
+    Press(std::string(HELP) + "ArrowRight");
+    Press(std::string(HELP) + "ArrowRight");
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    Run().Frames(12);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FLOAT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, -1079.925f);
+}
+
+// A quick flick on the swipe surface turns the page; a slow drag does not.
+TEST_F(TitleManagerTest, AQuickFlickTurnsTheHelpPage)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonHelp");
+    Run().Drag({ 0.0f, 400.0f }, { -40.0f, 400.0f }, 40); // 1 unit a frame
+    Run().Frames(12);
+    EXPECT_EQ(Catalog().NowPageIndex(), 0);
+    Run().Drag({ 200.0f, 400.0f }, { -200.0f, 400.0f }, 4);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+}
+
+TEST_F(TitleManagerTest, EveryOpeningStartsOnTheFirstPage)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonHelp");
+    Press(std::string(HELP) + "ArrowRight");
+    Run().Frames(12);
+    Press(std::string(HELP) + "ArrowRight");
+    Run().Frames(12);
+    ASSERT_TRUE(Shown(std::string(HELP) + "Page3_b"));
+    Press(std::string(HELP) + "BackButton");
+    Run().Frames(1);
+
+    Press(std::string(MENU) + "ButtonHelp");
+    EXPECT_EQ(Catalog().NowPageIndex(), 0);
+    EXPECT_FALSE(Shown(std::string(HELP) + "Page3_b"));
+    EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, 0.0f);
+    EXPECT_EQ(Node(std::string(HELP) + "Point/PointNow").LocalPosition(),
+        Node(std::string(HELP) + "Point/Point0").LocalPosition());
+    EXPECT_FALSE(Shown(std::string(HELP) + "ArrowLeft"));
+    EXPECT_TRUE(Shown(std::string(HELP) + "ArrowRight"));
+}
+
+TEST_F(TitleManagerTest, TheBackKeyOnTheWaitingMenuQuitsInThatFrame)
+{
+    StartTitle();
+    EXPECT_FALSE(Run().Back(1));
+    EXPECT_TRUE(Run().HasQuit());
+}
+
+// On the help screen the back key freezes the slide where it is; the back
+// button still returns to the menu and nothing quits while the key is down.
+TEST_F(TitleManagerTest, TheBackKeyOnAScreenFreezesItWithoutQuitting)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonHelp");
+    Press(std::string(HELP) + "ArrowRight");
+    Run().Frames(3);
+    ASSERT_TRUE(Run().Back(2));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
+    const float frozen = Node(std::string(HELP) + "Page").LocalPosition().x;
+    EXPECT_LT(frozen, 0.0f);
+    EXPECT_GT(frozen, -1079.0f);
+    Run().Input().SetBackHeld(true);
+    ASSERT_TRUE(Run().Frames(20));
+    EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, frozen);
+    EXPECT_TRUE(Shown(HELP));
+
+    ASSERT_TRUE(Run().Click(std::string(HELP) + "ArrowRight")); // taken, but still sliding: dropped
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FALSE(Run().HasQuit());
+    Run().Input().SetBackHeld(false);
+    ASSERT_TRUE(Run().Click(std::string(HELP) + "BackButton"));
+    ASSERT_TRUE(Run().Frames(1));
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_FALSE(Shown(HELP));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+}
+
+TEST_F(TitleManagerTest, TheBackKeyOnTheSettingsScreenLeavesItsButtonsWorking)
+{
+    StartTitle();
+    Press(std::string(MENU) + "ButtonSetting");
+    ASSERT_TRUE(Run().Back(1));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
+    Press(std::string(SETTING) + "Sound/ButtonRight");
+    EXPECT_EQ(MainManager::Instance()->sound, 1);
+    Press(std::string(SETTING) + "ButtonBack");
+    Run().Frames(1);
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+    EXPECT_TRUE(Shown(MENU));
+}
+
+} // namespace
