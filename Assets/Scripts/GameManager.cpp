@@ -18,9 +18,8 @@ constexpr std::string_view STATE_NAMES[]
 
 constexpr double STALL_NOTICE_WAIT = 0.5;
 constexpr double END_OF_PLAY_WAIT = 0.5;
-constexpr double FINISH_QUIET_WAIT = 1.0;
+constexpr double PANEL_QUIET_WAIT = 1.0;
 constexpr double FINISH_PANEL_WAIT = 4.0;
-constexpr double THANKS_QUIET_WAIT = 1.0;
 constexpr int SHUFFLE_PASSES = 1000;
 
 } // namespace
@@ -268,65 +267,55 @@ void GameManager::StartStall()
 
 void GameManager::RunFinish()
 {
-    switch (localState) {
-    case 0:
-        ShowNode(goGameFinish, true);
-        waitTimer = GetScene().Time();
-        localState = 1;
-        break;
-    case 1:
-        if (IsWaitOver(FINISH_QUIET_WAIT)) {
-            waitTimer = GetScene().Time();
-            localState = 2;
+    if (!IsPanelWaiting(goGameFinish))
+        return;
+    if (IsWaitOver(FINISH_PANEL_WAIT) || GetScene().Input().wentDown) {
+        MainManager* mainManager = MainManager::Instance();
+        if (!mainManager->isThanksCard) {
+            mainManager->isThanksCard = true;
+            mainManager->Save(0);
+            state = State::thanks;
+        } else {
+            state = State::end;
+            mainManager->PlayMovieAd();
         }
-        break;
-    case 2:
-        if (IsWaitOver(FINISH_PANEL_WAIT) || GetScene().Input().wentDown) {
-            MainManager* mainManager = MainManager::Instance();
-            if (!mainManager->isThanksCard) {
-                mainManager->isThanksCard = true;
-                mainManager->Save(0);
-                state = State::thanks;
-            } else {
-                state = State::end;
-                mainManager->PlayMovieAd();
-            }
-            localState = 0;
-            waitTimer = 0.0;
-        }
-        break;
-    default:
-        break;
+        localState = 0;
+        waitTimer = 0.0;
     }
 }
 
 // The card is hidden again when it is tapped away, so that it does not stay
-// over the next match after a retry.
+// over the next match after a retry. It has no time-out.
 void GameManager::RunThanksCard()
+{
+    if (!IsPanelWaiting(goThanksCard) || !GetScene().Input().wentDown)
+        return;
+    ShowNode(goThanksCard, false);
+    state = State::end;
+    MainManager::Instance()->PlayMovieAd();
+    localState = 0;
+    waitTimer = 0.0;
+}
+
+// The first two steps of the finish panel and of the thanks card: show the
+// panel, then a quiet second in which taps are not looked at. True once the
+// panel waits in step 2.
+bool GameManager::IsPanelWaiting(const engine::NodeHandle& panel)
 {
     switch (localState) {
     case 0:
-        ShowNode(goThanksCard, true);
+        ShowNode(panel, true);
         waitTimer = GetScene().Time();
         localState = 1;
-        break;
+        return false;
     case 1:
-        if (IsWaitOver(THANKS_QUIET_WAIT)) {
+        if (IsWaitOver(PANEL_QUIET_WAIT)) {
             waitTimer = GetScene().Time();
             localState = 2;
         }
-        break;
-    case 2:
-        if (GetScene().Input().wentDown) {
-            ShowNode(goThanksCard, false);
-            state = State::end;
-            MainManager::Instance()->PlayMovieAd();
-            localState = 0;
-            waitTimer = 0.0;
-        }
-        break;
+        return false;
     default:
-        break;
+        return localState == 2;
     }
 }
 

@@ -267,6 +267,7 @@ private:
     void StartStall();
     bool IsStalled() const;
     bool IsWaitOver(double seconds) const;
+    bool IsPanelWaiting(const engine::NodeHandle& panel);
     void PlayPlacingSound(int run) const;
     void DestroyPile(engine::Node& pile);
 
