@@ -35,34 +35,29 @@ void SettingManager::Init()
     gameSpeedMax = Data::SETTING_GAME_SPEED_MAX;
     isInit = Data::SETTING_GAME_INIT_EXIST;
     engine::Node& setting = *GetNode().Find("Scene/Setting");
-    BindGameSpeed(setting);
-    BindSound(setting);
+    goGameSpeed = setting.FindChild("GameSpeed");
+    BindOptionBlock(*goGameSpeed, Language::SETTING_GAME_SPEED_TITLE, goGameSpeedMessage, goGameSpeedArrowLeft,
+        goGameSpeedArrowRight, &SettingManager::OnChangeGameSpeed);
+    goSound = setting.FindChild("Sound");
+    BindOptionBlock(*goSound, Language::SETTING_GAME_SOUND_TITLE, goSoundMessage, goSoundArrowLeft, goSoundArrowRight,
+        &SettingManager::OnChangeSound);
     BindInitialize(setting);
     goInit->SetActive(isInit);
     UpdateGameSpeedMessage();
     UpdateSoundMessage();
 }
 
-void SettingManager::BindGameSpeed(engine::Node& setting)
+// The speed and the sound blocks share their shape: a title, a message, and
+// a left and right button that pass 0 and 1 to the block's change handler.
+void SettingManager::BindOptionBlock(engine::Node& block, int titleId, engine::NodeHandle& message,
+    engine::NodeHandle& buttonLeft, engine::NodeHandle& buttonRight, void (SettingManager::*change)(int))
 {
-    goGameSpeed = setting.FindChild("GameSpeed");
-    goGameSpeedMessage = goGameSpeed->FindChild("Message");
-    SetSentence(*goGameSpeed->FindChild("Text"), Language::SETTING_GAME_SPEED_TITLE);
-    goGameSpeedArrowLeft = goGameSpeed->FindChild("ButtonLeft");
-    goGameSpeedArrowRight = goGameSpeed->FindChild("ButtonRight");
-    OnClick(*goGameSpeedArrowLeft, [this] { OnChangeGameSpeed(0); });
-    OnClick(*goGameSpeedArrowRight, [this] { OnChangeGameSpeed(1); });
-}
-
-void SettingManager::BindSound(engine::Node& setting)
-{
-    goSound = setting.FindChild("Sound");
-    goSoundMessage = goSound->FindChild("Message");
-    SetSentence(*goSound->FindChild("Text"), Language::SETTING_GAME_SOUND_TITLE);
-    goSoundArrowLeft = goSound->FindChild("ButtonLeft");
-    goSoundArrowRight = goSound->FindChild("ButtonRight");
-    OnClick(*goSoundArrowLeft, [this] { OnChangeSound(SOUND_OFF); });
-    OnClick(*goSoundArrowRight, [this] { OnChangeSound(SOUND_ON); });
+    message = block.FindChild("Message");
+    SetSentence(*block.FindChild("Text"), titleId);
+    buttonLeft = block.FindChild("ButtonLeft");
+    buttonRight = block.FindChild("ButtonRight");
+    OnClick(*buttonLeft, [this, change] { (this->*change)(0); });
+    OnClick(*buttonRight, [this, change] { (this->*change)(1); });
 }
 
 void SettingManager::BindInitialize(engine::Node& setting)

@@ -42,7 +42,7 @@ public:
     engine::NodeHandle goInitConfirmButtonCancel;
 
 private:
-    void BindGameSpeed(engine::Node& setting);
-    void BindSound(engine::Node& setting);
+    void BindOptionBlock(engine::Node& block, int titleId, engine::NodeHandle& message, engine::NodeHandle& buttonLeft,
+        engine::NodeHandle& buttonRight, void (SettingManager::*change)(int));
     void BindInitialize(engine::Node& setting);
 };
