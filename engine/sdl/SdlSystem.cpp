@@ -1,5 +1,7 @@
 #include "SdlSystem.h"
 
+#include "StoreLink.h"
+
 #include <SDL.h>
 
 #include <cctype>
@@ -40,7 +42,7 @@ std::string SdlSystem::AppIdentifier() const { return VELLIX_APP_ID; }
 void SdlSystem::OpenUrl(const std::string& url)
 {
     if (!url.empty())
-        SDL_OpenURL(url.c_str());
+        SDL_OpenURL(DesktopAddressFor(url).c_str());
 }
 
 LocalTime SdlSystem::Now() const

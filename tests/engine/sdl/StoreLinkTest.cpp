@@ -1,0 +1,28 @@
+#include "engine/sdl/StoreLink.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(StoreLinkTest, DeepLinksOpenTheStoresWebPageAndOtherAddressesPassUnchanged)
+{
+    struct Case {
+        std::string url;
+        std::string opened;
+    };
+    const Case cases[] = {
+        { "market://details?id=io.vellix.games.solitaire",
+            "http://play.google.com/store/apps/details?id=io.vellix.games.solitaire" },
+        // Whatever follows the prefix stays one query value of the store page.
+        { "market://details?id=x&y=1#z", "http://play.google.com/store/apps/details?id=x%26y%3D1%23z" },
+        { "http://twitter.com/intent/tweet?text=a", "http://twitter.com/intent/tweet?text=a" },
+        { "market://search?q=vellix", "market://search?q=vellix" },
+        { "", "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopAddressFor(c.url), c.opened) << c.url;
+}
+
+} // namespace
+} // namespace engine
