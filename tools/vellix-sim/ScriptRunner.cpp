@@ -1,9 +1,9 @@
 #include "ScriptRunner.h"
 
 #include "Autoplayer.h"
+#include "FieldWatch.h"
 #include "GameComponents.h"
 #include "engine/core/FileKeyValueStore.h"
-#include "engine/core/Inspector.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,21 +106,6 @@ nlohmann::json ParseValue(const std::string& word)
 std::string Compact(const nlohmann::json& value)
 {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// The inspected field of the first live instance of a class, as `state`
-// prints it; nothing while no instance lives (a screen not yet created).
-std::optional<nlohmann::json> InspectedField(engine::Scene& scene, const std::string& type, const std::string& field)
-{
-    const nlohmann::json components = engine::Inspector::Components(scene);
-    const auto instances = components.find(type);
-    if (instances == components.end() || (instances->is_array() && instances->empty()))
-        return std::nullopt;
-    const nlohmann::json& first = instances->is_array() ? instances->front() : *instances;
-    const auto value = first.find(field);
-    if (value == first.end())
-        throw LineError(type + " has no inspected field '" + field + "'");
-    return *value;
 }
 
 } // namespace
@@ -301,13 +286,17 @@ ScriptRunner::Outcome ScriptRunner::Until(const Line& line)
     const size_t dot = line[1].find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == line[1].size())
         throw LineError("'" + line[1] + "' is not CLASS.FIELD");
-    const std::string type = line[1].substr(0, dot);
-    const std::string field = line[1].substr(dot + 1);
+    FieldWatch watch(line[1].substr(0, dot), line[1].substr(dot + 1));
     const nlohmann::json expected = ParseValue(line[2]);
     const int maxFrames = line.Arguments() > 2 ? ParseCount(line[3], 0) : DEFAULT_UNTIL_FRAMES;
 
     for (int passed = 0;; ++passed) {
-        const std::optional<nlohmann::json> value = InspectedField(run->GetScene(), type, field);
+        std::optional<nlohmann::json> value;
+        try {
+            value = watch.Value(run->GetScene());
+        } catch (const FieldWatch::NoSuchField& error) {
+            throw LineError(error.what());
+        }
         if (value && *value == expected)
             return Outcome::Continue;
         if (passed == maxFrames) {
