@@ -277,4 +277,23 @@ TEST(ScriptRunnerGameTest, RunsTheGamesFirstSceneWithAndWithoutTheAdvertNode)
     EXPECT_TRUE(without.Line(0)["components"].contains("MainManager"));
 }
 
+TEST(ScriptRunnerGameTest, SameSeedAndScriptGiveTheSameMatchByteForByte)
+{
+    const std::string script = "frames 2\n"
+                               "until TitleManager.state finish 600\n"
+                               "click TitleManager/Scene/Menu/ButtonStart\n"
+                               "wait 10\n"
+                               "tap 0 -700\n"
+                               "wait 3\n"
+                               "state\n";
+    ScriptRunner::Options options;
+    options.run.seed = 5;
+    const Result first = RunOn(script, options);
+    const Result again = RunOn(script, options);
+    ASSERT_EQ(first.status, ScriptRunner::EXIT_OK) << first.errors;
+    ASSERT_EQ(first.lines.size(), 1u);
+    EXPECT_TRUE(first.Line(0)["components"].contains("GameManager"));
+    EXPECT_EQ(first.lines, again.lines);
+}
+
 } // namespace
