@@ -1,0 +1,156 @@
+// Self-play soak: the bot plays whole matches on the real first scene and
+// the real resources, from the title through "ONE MORE" and back, while the
+// audit checks the table after every frame.
+#include "DataGameRecord.h"
+#include "GameComponents.h"
+#include "SelfPlayAutoplayer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FileKeyValueStore.h"
+#include "engine/core/MemoryKeyValueStore.h"
+#include "engine/headless/HeadlessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The sanitizer build is several times slower, so it plays a sample of the
+// seeds; the release build plays all 200 matches.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SEEDS = 8;
+#else
+constexpr int SEEDS = 40;
+#endif
+constexpr int MATCHES_PER_SEED = 5;
+// Far more than any match needs; a run that gets here has hung.
+constexpr int MAX_FRAMES_PER_MATCH = 60 * 60 * 30;
+
+std::string Key(int record) { return "record_" + std::to_string(record); }
+
+struct Outcome {
+    std::vector<SelfPlayBot::MatchSummary> matches;
+    std::string problems; // the audit's lines
+    bool quit = false;
+    bool done = false;
+};
+
+class SelfPlaySoak : public ::testing::Test {
+protected:
+    SelfPlaySoak() { RegisterGameComponents(registry); }
+
+    Outcome Play(uint64_t seed, int matches, engine::KeyValueStore& store)
+    {
+        Outcome outcome;
+        engine::HeadlessOptions options;
+        options.seed = seed;
+        options.store = &store;
+        engine::HeadlessRun run(registry, options);
+        SelfPlayBot bot({ seed, matches });
+        bot.onMatch = [&](const SelfPlayBot::MatchSummary& match) { outcome.matches.push_back(match); };
+        MatchAudit audit;
+        std::ostringstream problems;
+        SelfPlayAutoplayer autoplayer(bot, &audit, problems);
+        run.SetBeforeFrame([&](engine::HeadlessRun& headless) { autoplayer.BeforeFrame(headless); });
+        outcome.quit = !run.Frames(MAX_FRAMES_PER_MATCH * matches);
+        outcome.done = bot.IsDone();
+        outcome.problems = problems.str();
+        return outcome;
+    }
+
+    static void ExpectWholeMatches(const Outcome& outcome, uint64_t seed, int matches)
+    {
+        EXPECT_EQ(outcome.problems, "") << "seed " << seed;
+        EXPECT_TRUE(outcome.quit) << "seed " << seed << ": the game did not quit after its matches";
+        EXPECT_TRUE(outcome.done) << "seed " << seed;
+        ASSERT_EQ(outcome.matches.size(), static_cast<size_t>(matches)) << "seed " << seed;
+        for (const SelfPlayBot::MatchSummary& match : outcome.matches) {
+            SCOPED_TRACE(match.Line());
+            // The winner is out of cards; after a draw both are.
+            if (match.result == "win" || match.result == "draw") {
+                EXPECT_EQ(match.cardsMe, 26);
+            }
+            if (match.result == "lose" || match.result == "draw") {
+                EXPECT_EQ(match.cardsEnemy, 26);
+            }
+            EXPECT_TRUE(match.result == "win" || match.result == "lose" || match.result == "draw");
+            EXPECT_GT(match.frames, 0u);
+        }
+    }
+
+    static void ExpectRecords(const engine::KeyValueStore& store, int matches)
+    {
+        EXPECT_EQ(store.GetInt(Key(DataGameRecord::RECORD_TOTAL_PLAY)), matches);
+        EXPECT_EQ(store.GetInt(Key(DataGameRecord::RECORD_WIN)) + store.GetInt(Key(DataGameRecord::RECORD_LOSE))
+                + store.GetInt(Key(DataGameRecord::RECORD_DRAW)),
+            matches);
+        EXPECT_EQ(store.GetInt("savedata_thanks_"), 1);
+    }
+
+    engine::ComponentRegistry registry;
+};
+
+TEST_F(SelfPlaySoak, MatchesAfterMatchesKeepTheTableWholeWithTheStoreInMemory)
+{
+    int wins = 0;
+    int losses = 0;
+    for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
+        engine::MemoryKeyValueStore store;
+        const Outcome outcome = Play(seed, MATCHES_PER_SEED, store);
+        ExpectWholeMatches(outcome, seed, MATCHES_PER_SEED);
+        ExpectRecords(store, MATCHES_PER_SEED);
+        for (const SelfPlayBot::MatchSummary& match : outcome.matches) {
+            wins += match.result == "win";
+            losses += match.result == "lose";
+        }
+    }
+    // Neither side always wins: the bot plays, and so does the opponent.
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
+}
+
+// The real file store in the loop: every match's records land on disk and
+// come back in a new store over the same directory.
+TEST_F(SelfPlaySoak, TheFileStoreKeepsEveryMatchOnDisk)
+{
+    const std::filesystem::path directory
+        = std::filesystem::temp_directory_path() / ("vellix-soak-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(directory);
+    constexpr int MATCHES = 3;
+    {
+        engine::FileKeyValueStore store(directory);
+        ExpectWholeMatches(Play(7, MATCHES, store), 7, MATCHES);
+    }
+    {
+        engine::FileKeyValueStore store(directory);
+        ExpectRecords(store, MATCHES);
+    }
+    std::filesystem::remove_all(directory);
+}
+
+TEST(SelfPlayBotFit, ReadsTheFitRuleOffTheCards)
+{
+    struct Case {
+        const char* card;
+        const char* top;
+        bool fits;
+    };
+    const Case cases[] = {
+        { "s02", "h01", true },
+        { "c02", "d03", true },
+        { "s13", "h01", true },
+        { "d01", "s13", true },
+        { "s12", "c13", true },
+        { "s05", "h05", false },
+        { "s01", "c03", false },
+        { "h13", "d11", false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelfPlayBot::IsFit(c.card, c.top), c.fits) << c.card << " on " << c.top;
+}
+
+} // namespace
