@@ -19,6 +19,8 @@ class CatalogManager {
 public:
     void Init(int pageNum);
     // Binds a node by its name: "Page", "Point", "ArrowLeft" or "ArrowRight".
+    // OnSwipe and OnMove need all four bound (a swipe reads the screen width
+    // through the page row's scene).
     void SetGameObject(engine::Node& obj);
 
     void Next();
