@@ -32,14 +32,14 @@ struct Platform {
 
 struct ApplicationOptions {
     std::filesystem::path resourceRoot;
-    std::optional<uint64_t> seed;        // none: seeded from entropy
+    std::optional<uint64_t> seed; // none: seeded from entropy
     std::string firstScene = "Scenes/Main";
-    std::vector<std::string> omitNodes;  // top-level nodes of the first scene to leave out
+    std::vector<std::string> omitNodes; // top-level nodes of the first scene to leave out
     // Field values set over the first scene's own, as JSON text:
     // {"<node path>": {"<component type>": {"<field>": value}}}, e.g.
     // {"MainManager": {"MainManager": {"isDebug": true}}} for --debug.
     std::string sceneOverrides;
-    int screenWidth = 1080;              // the game's screen in pixels, fixed at start
+    int screenWidth = 1080; // the game's screen in pixels, fixed at start
     int screenHeight = 1920;
 };
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-using ClipId = uint32_t;  // 0: no clip (missing or broken: plays as silence)
+using ClipId = uint32_t; // 0: no clip (missing or broken: plays as silence)
 using VoiceId = uint32_t; // one playback channel
 
 enum class VoiceKind { Music, Effect };

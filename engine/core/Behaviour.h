@@ -19,9 +19,9 @@ namespace engine {
 // is inactive and end when its node is destroyed.
 class Behaviour : public Component {
 public:
-    virtual void OnCreate() {}
-    virtual void OnStartUp() {}
-    virtual void OnFrame() {}
+    virtual void OnCreate() { }
+    virtual void OnStartUp() { }
+    virtual void OnFrame() { }
 
     // Runs the routine's first step at once (up to its first wait) and
     // resumes it in later frames. Answers an id for StopRoutine.

@@ -14,12 +14,12 @@ enum class TextAlign { Left, Center, Right };
 struct DrawItem {
     enum class Kind { Picture, Label };
     Kind kind = Kind::Picture;
-    Vec2 center;      // world point of the rectangle's centre
-    Vec2 size;        // world size of the rectangle (scale applied)
+    Vec2 center; // world point of the rectangle's centre
+    Vec2 size; // world size of the rectangle (scale applied)
     float rotation = 0.0f; // degrees, counter-clockwise
     Color color;
-    std::string picture;   // Picture: resource path ("Trumps/s01")
-    std::string text;      // Label: UTF-8 text, "\n" breaks lines
+    std::string picture; // Picture: resource path ("Trumps/s01")
+    std::string text; // Label: UTF-8 text, "\n" breaks lines
     float fontSize = 0.0f; // Label: world units
     TextAlign align = TextAlign::Center;
 

@@ -29,7 +29,7 @@ public:
 private:
     std::string text;
     float fontSize = 40.0f;
-    Color color{0.0f, 0.0f, 0.0f, 1.0f};
+    Color color { 0.0f, 0.0f, 0.0f, 1.0f };
     TextAlign align = TextAlign::Center;
     bool takesInput = true;
 };
