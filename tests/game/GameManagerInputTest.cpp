@@ -1,4 +1,7 @@
 #include "MatchFixture.h"
+#include "engine/core/BoxCollider2D.h"
+
+#include <functional>
 
 namespace {
 
@@ -195,6 +198,37 @@ TEST_F(GameManagerInputTest, TheDrawRoutineTestsForAFullRowAndAnEmptyStock)
     Run().Frames(2);
     EXPECT_EQ(MeOpen().ChildCount(), 3u);
     EXPECT_EQ(Gm()->waitGetTimer, 123.0);
+}
+
+} // namespace
+
+namespace {
+
+// A collider on a node just below the scene root (no pile, no side above
+// it) lies nearest under the pointer: the handlers read its parents' names
+// and find none, so nothing is held, drawn or put, and nothing breaks.
+TEST_F(GameManagerInputTest, AColliderWithoutPileOrSideAboveItIsIgnored)
+{
+    StartMatch();
+    engine::Node* stray = Scene().CreateNode("Stray");
+    stray->SetLocalPosition({ 0, 0, -5 });
+    stray->AddComponent<engine::BoxCollider2D>()->SetSize({ 4000, 4000 });
+    Run().Tap(ME_STOCK);
+    EXPECT_EQ(Gm()->GetState(), GameManager::State::start);
+
+    stray->SetActive(false);
+    Run().Tap(ME_STOCK);
+    Run().Frames(2);
+    ASSERT_EQ(Gm()->GetState(), GameManager::State::main);
+    LayPlayable();
+    stray->SetActive(true);
+    const size_t stock = MeHand().ChildCount();
+    DragCard("s02", PILE0);
+    Run().Tap(ME_STOCK);
+    Run().Seconds(0.3);
+    EXPECT_EQ(Gm()->dragMode, 0);
+    EXPECT_EQ(Card("s02").Parent(), &MeOpen());
+    EXPECT_EQ(MeHand().ChildCount(), stock);
 }
 
 } // namespace

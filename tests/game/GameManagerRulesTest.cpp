@@ -56,6 +56,8 @@ TEST_F(GameManagerRulesTest, SuitsAreIgnoredAndBothPilesMustBeLaid)
     EXPECT_TRUE(Gm()->IsDrop(0));
     EXPECT_FALSE(Gm()->IsDrop(1));
     EXPECT_FALSE(Gm()->IsDrop(2));
+    Gm()->drop0Trumps.clear(); // a record out of step with its pile answers no fit
+    EXPECT_FALSE(Gm()->IsDrop(0));
 
     Lay({ "s02" }, {}, { "d01" }, {});
     Gm()->dragObject = &Card("s02");
