@@ -258,6 +258,7 @@ private:
     void AIChooseCard();
     void AIPutPendingCard();
     void TakeBack(int dir);
+    engine::Routine LayOutAfterTakeBack(int type);
     // Every card of a row side by side, every card of a stock on its node.
     static void LayOutRow(engine::Node& row, float y);
     static void LayOutStock(engine::Node& stock);

@@ -16,7 +16,10 @@ constexpr engine::Color BRIGHT { 1.0f, 1.0f, 1.0f, 1.0f };
 constexpr engine::Color GREYED { 0.15f, 0.15f, 0.15f, 1.0f };
 
 // x of each card of a row of 1 to 4 cards, 150 apart around the centre. A
-// longer row (only a take-back makes one) stacks every card at the centre.
+// longer row (a take-back makes one) is spread over the same width, each
+// card a little nearer than the one before, so every card still shows a
+// strip that can be pressed: stacked on one spot, only the nearest could be
+// picked up, and a fitting card hidden beneath it would hang the match.
 float RowX(size_t count, size_t index)
 {
     static constexpr std::array<std::array<float, 4>, 4> ROW_X { {
@@ -25,9 +28,12 @@ float RowX(size_t count, size_t index)
         { -150.0f, 0.0f, 150.0f },
         { -225.0f, -75.0f, 75.0f, 225.0f },
     } };
-    if (count == 0 || count > ROW_X.size())
+    if (count == 0)
         return 0.0f;
-    return ROW_X[count - 1][index];
+    if (count <= ROW_X.size())
+        return ROW_X[count - 1][index];
+    constexpr float HALF_SPAN = 225.0f;
+    return -HALF_SPAN + 2.0f * HALF_SPAN * static_cast<float>(index) / static_cast<float>(count - 1);
 }
 
 } // namespace

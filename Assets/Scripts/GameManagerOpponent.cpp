@@ -90,7 +90,9 @@ void GameManager::AIPutPendingCard()
 }
 
 // A restart card may lie on a card of its own rank; it goes back to its
-// owner's row as long as nobody has covered it.
+// owner's row as long as nobody has covered it. Its slide back wins over the
+// layout made at once, so the side is laid out again when it has arrived;
+// otherwise the card would stay at the row's centre, hidden under the others.
 void GameManager::TakeBack(int dir)
 {
     std::vector<std::string>& names = dir == DIRECTION_LEFT ? drop0Trumps : drop1Trumps;
@@ -104,8 +106,15 @@ void GameManager::TakeBack(int dir)
         card, { 0.0f, owner == Data::PLAYER_TYPE_ME ? ME_ROW_Y : ENEMY_ROW_Y, 0.0f }, TAKE_BACK_SECONDS);
     card.SetParent(&Open(owner));
     InitPositionHand(owner);
+    StartRoutine(LayOutAfterTakeBack(owner));
     names.pop_back();
     sides.pop_back();
+}
+
+engine::Routine GameManager::LayOutAfterTakeBack(int type)
+{
+    co_await engine::WaitSeconds { TAKE_BACK_SECONDS };
+    InitPositionHand(type);
 }
 
 double GameManager::AIDropTime() { return Data::ENEMY_DROP_BAFUDA_TIME + GetScene().Rng().Range(-0.1f, 0.25f); }

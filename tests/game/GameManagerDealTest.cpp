@@ -76,7 +76,7 @@ TEST_F(GameManagerDealTest, TheFirstTableIsLaidOutGreyedAndFaceUpInTheRows)
 }
 
 // Rows of one to four cards are centred 150 apart; a longer row, which only
-// a take-back makes, stacks every card at the centre by depth.
+// a take-back makes, is spread over the same width, nearer card by card.
 TEST_F(GameManagerDealTest, RowLayoutsForOneToFiveCards)
 {
     StartMainPlay();
@@ -85,7 +85,7 @@ TEST_F(GameManagerDealTest, RowLayoutsForOneToFiveCards)
         { -75, 75 },
         { -150, 0, 150 },
         { -225, -75, 75, 225 },
-        { 0, 0, 0, 0, 0 },
+        { -225, -112.5f, 0, 112.5f, 225 },
     };
     const std::vector<std::string> cards { "s02", "s03", "s04", "s05", "s06" };
     for (const std::vector<float>& xs : layouts) {

@@ -101,8 +101,8 @@ TEST_F(GameManagerOpponentTest, TheTakeBackReturnsAnUncoveredRestartCardOfEqualR
     EXPECT_EQ(Gm()->drop1Player, (std::vector<int> { 16 }));
     EXPECT_EQ(MeOpen().ChildCount(), 5u);
     EXPECT_FALSE(Gm()->IsMaxOpen(1)); // five cards and a stock: not full
-    Run().Seconds(0.3);
-    EXPECT_EQ(Card("s07").LocalPosition(), (engine::Vec3 { 0, -800, 0 }));
+    Run().Seconds(0.3); // slid back, then laid out as the row's last card
+    EXPECT_EQ(Card("s07").LocalPosition(), (engine::Vec3 { 225, -800, -0.2f }));
 
     Lay({ "s02", "s03", "s04", "s05" }, { "h04", "h10" }, { "h05" }, { "d07", "s07", "h08" }, -1, 0);
     ASSERT_GT(UntilOpponentPlays(Run(), Drop(0), 2.0), 0.0);
