@@ -1,4 +1,5 @@
 #include "MatchFixture.h"
+#include "engine/core/BoxCollider2D.h"
 
 namespace {
 
@@ -103,6 +104,13 @@ TEST_F(GameManagerOpponentTest, TheTakeBackReturnsAnUncoveredRestartCardOfEqualR
     EXPECT_FALSE(Gm()->IsMaxOpen(1)); // five cards and a stock: not full
     Run().Seconds(0.3); // slid back, then laid out as the row's last card
     EXPECT_EQ(Card("s07").LocalPosition(), (engine::Vec3 { 225, -800, -0.2f }));
+    // Every card of the row of five can still be pressed at its left edge.
+    for (size_t i = 0; i < MeOpen().ChildCount(); ++i) {
+        const engine::Vec3 at = MeOpen().Child(i)->WorldPosition();
+        const auto hits = Scene().OverlapPoint({ at.x - 65.0f, at.y });
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(&hits.front()->GetNode(), MeOpen().Child(i)) << i;
+    }
 
     Lay({ "s02", "s03", "s04", "s05" }, { "h04", "h10" }, { "h05" }, { "d07", "s07", "h08" }, -1, 0);
     ASSERT_GT(UntilOpponentPlays(Run(), Drop(0), 2.0), 0.0);
