@@ -112,8 +112,9 @@ std::vector<std::string> MatchAudit::Check(engine::Scene& scene)
         stuck = false;
     } else if (!stuck && scene.Time() - stateEnteredAt > MAX_SECONDS_IN_STATE) {
         stuck = true;
-        problems.push_back("the match stayed in state " + std::to_string(now) + " for more than "
-            + std::to_string(static_cast<int>(MAX_SECONDS_IN_STATE)) + " s of game time: " + Describe(*current));
+        if (stateTime == StateTime::Reported)
+            problems.push_back("the match stayed in state " + std::to_string(now) + " for more than "
+                + std::to_string(static_cast<int>(MAX_SECONDS_IN_STATE)) + " s of game time: " + Describe(*current));
     }
     return problems;
 }

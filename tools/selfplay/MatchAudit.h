@@ -14,11 +14,19 @@ class Scene;
 // of the match controller lists exactly the cards of its pile, in order; and
 // no match sits in one state for more than ten minutes of game time (a match
 // that no longer moves). Used by the soak, the input fuzzing and the long
-// self-play run, which all call Check after every frame.
+// self-play run, which all call Check after every frame. Random input may
+// well leave a playable match alone for ever, as a person may, so for it the
+// time in one state is only watched, not reported.
 class MatchAudit {
 public:
     static constexpr double MAX_SECONDS_IN_STATE = 600.0;
     static constexpr size_t DECK_SIZE = 52;
+
+    enum class StateTime { Reported, Watched };
+    explicit MatchAudit(StateTime stateTime = StateTime::Reported)
+        : stateTime(stateTime)
+    {
+    }
 
     // The problems of the scene as the last frame left it; empty when all
     // is well. A match that stays too long in one state is reported once.
@@ -29,6 +37,7 @@ public:
     static bool IsCardName(const std::string& name);
 
 private:
+    StateTime stateTime;
     engine::NodeHandle match;
     int state = -1;
     double stateEnteredAt = 0.0;
