@@ -97,6 +97,7 @@ std::vector<std::string> MatchAudit::Check(engine::Scene& scene)
     if (!current) {
         match.Reset();
         state = -1;
+        stuck = false;
         return problems;
     }
     CheckCards(scene, current->GetState(), problems);

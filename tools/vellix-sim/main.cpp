@@ -36,11 +36,20 @@ int main(int argc, char** argv)
         ++results[match.result];
         frames += match.frames;
     };
-    ScriptRunner runner(std::move(line.runner), std::cout, std::cerr);
-    runner.SetAutoplayer(&autoplayer);
     if (line.autoplayMatches > 0) {
-        std::istringstream script("autoplay on\nframes 2147483647\n");
-        const int status = runner.Run(script);
+        // A match that no longer moves ends its game; the run goes on in a
+        // new game with the next seed, so a long run still plays all of its
+        // matches and reports every such match.
+        int status = ScriptRunner::EXIT_OK;
+        for (ScriptRunner::Options options = line.runner; status == ScriptRunner::EXIT_OK && !bot.IsDone();
+             ++options.run.seed) {
+            ScriptRunner runner(options, std::cout, std::cerr);
+            runner.SetAutoplayer(&autoplayer);
+            std::istringstream script("autoplay on\nframes 2147483647\n");
+            status = runner.Run(script);
+            if (!audit.IsStuck())
+                break;
+        }
         std::cout << nlohmann::json({ { "matches", bot.MatchesPlayed() }, { "results", results }, { "frames", frames },
                                         { "problems", autoplayer.Problems() } })
                          .dump()
@@ -50,6 +59,8 @@ int main(int argc, char** argv)
             : ScriptRunner::EXIT_FAILED;
     }
 
+    ScriptRunner runner(std::move(line.runner), std::cout, std::cerr);
+    runner.SetAutoplayer(&autoplayer);
     std::ifstream file;
     if (line.scriptPath != "-") {
         file.open(line.scriptPath);
