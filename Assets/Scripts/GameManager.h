@@ -261,6 +261,7 @@ private:
     engine::Routine LayOutAfterTakeBack(int type);
     // Every card of a row side by side, every card of a stock on its node.
     static void LayOutRow(engine::Node& row, float y);
+    static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
     static void ShowNode(const engine::NodeHandle& node, bool show);
     static void SetText(const engine::NodeHandle& node, int sentenceId);

@@ -105,9 +105,13 @@ void GameManager::LayOutStock(engine::Node& stock)
 
 void GameManager::LayOutRow(engine::Node& row, float y)
 {
-    const size_t count = row.ChildCount();
-    for (size_t i = 0; i < count; ++i)
-        row.Child(i)->SetLocalPosition({ RowX(count, i), y, static_cast<float>(i) * ROW_DEPTH_STEP });
+    for (size_t i = 0; i < row.ChildCount(); ++i)
+        row.Child(i)->SetLocalPosition(RowPlace(row, i, y));
+}
+
+engine::Vec3 GameManager::RowPlace(const engine::Node& row, size_t index, float y)
+{
+    return { RowX(row.ChildCount(), index), y, static_cast<float>(index) * ROW_DEPTH_STEP };
 }
 
 void GameManager::SetHandSprite()

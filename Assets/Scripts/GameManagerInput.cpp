@@ -51,13 +51,18 @@ void GameManager::DragTrump()
     }
 }
 
+// A card pressed while it is still sliding into the row keeps its place in
+// the row as the place to return to: its momentary position could lie over
+// the stock, and a card left there would take every tap meant for the stock.
 void GameManager::PressCard(engine::Node& target)
 {
     if (!GetScene().Input().wentDown)
         return;
     dragMode = 1;
     dragObject = &target;
-    dragObjectPos = target.LocalPosition();
+    dragObjectPos = GetScene().Tweens().IsMoving(target)
+        ? RowPlace(*target.Parent(), target.SiblingIndex(), target.LocalPosition().y)
+        : target.LocalPosition();
     noActionTimer = 0.0;
     ShowNode(goGameDropArrow, false);
     target.SetDrawOnTop(true);

@@ -177,6 +177,29 @@ TEST_F(GameManagerInputTest, TappingTheStockDrawsOneCardIntoARowThatIsNotFull)
     EXPECT_EQ(MeHand().ChildCount(), stock);
 }
 
+// A card grabbed while it still slides in from the stock and then rejected
+// goes back to its place in the row, not to the spot over the stock where
+// it was grabbed; the stock can be tapped again afterwards.
+TEST_F(GameManagerInputTest, ACardGrabbedOnItsWayReturnsToItsPlaceInTheRow)
+{
+    StartMainPlay();
+    Lay({ "s05", "s09" }, { "h07" }, { "h01" }, { "d10" });
+    const std::string next = MeHand().Child(0)->Name();
+    Run().Tap(ME_STOCK);
+    Run().PointerTo(At(next));
+    Run().Down();
+    Run().Frames(1);
+    ASSERT_EQ(Gm()->dragObject, engine::NodeHandle(&Card(next)));
+    Run().PointerTo(At(next)); // still sliding: released over no pile
+    Run().Up();
+    Run().Frames(1);
+    Run().Seconds(0.3);
+    EXPECT_EQ(Card(next).LocalPosition(), (engine::Vec3 { 150, -800, -0.1f }));
+    Run().Tap(ME_STOCK);
+    Run().Seconds(0.3);
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+}
+
 // Each routine makes its own full-row test, so two draws started together
 // into a row of three bring one card; a draw from an empty stock waits a
 // frame and changes nothing. The end of a draw clears the opponent's wait

@@ -40,14 +40,10 @@ protected:
                     return;
                 }
         }
-        // A drawn card is left to slide into the row before it is picked up:
-        // one grabbed on its way would return to where it was grabbed.
-        if (!Gm()->IsMaxOpen(1)) {
+        if (!Gm()->IsMaxOpen(1))
             Run().Tap(ME_STOCK);
-            Run().Seconds(0.3);
-        } else {
+        else
             Run().Frames(1);
-        }
     }
 
     void ExpectWholeTable()
