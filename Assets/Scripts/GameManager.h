@@ -253,13 +253,14 @@ private:
     // The restart card of each side.
     void PutRestartCard(engine::Node& card, int dir);
     engine::Node* EnemyRestartCard() const;
-    // The opponent's two halves of AI, and the take-back after its cards.
+    // The opponent's draw, choice and placing, and the take-back after its
+    // cards, with the layout once a taken-back card has arrived.
     void AIDraw();
     void AIChooseCard();
     void AIPutPendingCard();
     void TakeBack(int dir);
     engine::Routine LayOutAfterTakeBack(int type);
-    // Every card of a row side by side, every card of a stock on its node.
+    // Every card of a row at its place, every card of a stock on its node.
     static void LayOutRow(engine::Node& row, float y);
     static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
