@@ -28,7 +28,11 @@ cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 
 echo "== sanitizer build and the tests without a display"
+# g++ 12 reports uninitialised reads inside the standard library's own
+# <regex> once the sanitizers instrument it; the Release build above keeps
+# that warning on for our code.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIX_SANITIZE=ON -DVELLIX_WERROR=ON \
+    -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized \
     -DVELLIX_WITH_BENCH=OFF -DVELLIX_SHARED_RESOURCES="$PWD/build/release/resources"
 cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
