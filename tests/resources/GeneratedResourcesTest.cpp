@@ -41,17 +41,17 @@ struct Sound {
 Sound LoadSound(const fs::path& file)
 {
     Sound sound;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length) == nullptr) {
         ADD_FAILURE() << file << " does not decode: " << SDL_GetError();
         return sound;
     }
-    sound.rate = spec.freq;
-    sound.channels = spec.channels;
-    sound.format = spec.format;
-    if (spec.format == AUDIO_S16LSB) {
+    sound.rate = wav.freq;
+    sound.channels = wav.channels;
+    sound.format = wav.format;
+    if (wav.format == AUDIO_S16LSB) {
         const auto* values = reinterpret_cast<const std::int16_t*>(buffer);
         sound.samples.assign(values, values + length / 2);
     }

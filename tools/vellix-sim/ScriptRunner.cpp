@@ -203,11 +203,11 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Line& line)
         { { "dump", 0, SIZE_MAX, "dump [PATH]" }, &ScriptRunner::Dump },
         { { "state", 0, 0, "state" }, &ScriptRunner::State },
     };
-    for (const auto& [spec, command] : COMMANDS) {
-        if (line[0] != spec.name)
+    for (const auto& [shape, command] : COMMANDS) {
+        if (line[0] != shape.name)
             continue;
-        if (line.Arguments() < spec.minArguments || line.Arguments() > spec.maxArguments)
-            throw LineError("usage: " + std::string(spec.usage));
+        if (line.Arguments() < shape.minArguments || line.Arguments() > shape.maxArguments)
+            throw LineError("usage: " + std::string(shape.usage));
         return (this->*command)(line);
     }
     throw LineError("unknown command '" + line[0] + "'");
