@@ -37,18 +37,24 @@ engine::Vec2 Centre(const engine::Node& node)
 }
 
 // Where a finger would take hold of the card: the first point of the card,
-// centre first, at which the card lies on top of everything else (a card
-// taken back or slid back can half cover its neighbour).
+// centre first and then outwards, at which the card lies on top of
+// everything else (a long row leaves each card only a strip at its side, and
+// a card slid back can half cover its neighbour).
 std::optional<engine::Vec2> GrabPoint(const engine::Node& card)
 {
-    static constexpr engine::Vec2 OFFSETS[] = { { 0, 0 }, { 0, -70 }, { 0, 70 }, { -45, 0 }, { 45, 0 }, { -45, -70 },
-        { 45, -70 }, { -45, 70 }, { 45, 70 } };
+    static constexpr float STEP = 6.0f;
+    static constexpr float HALF_WIDTH = 66.0f;
+    static constexpr float ROWS[] = { 0.0f, -70.0f, 70.0f };
     const engine::Vec3 centre = card.WorldPosition();
-    for (const engine::Vec2 offset : OFFSETS) {
-        const engine::Vec2 at { centre.x + offset.x, centre.y + offset.y };
-        const std::vector<engine::BoxCollider2D*> hits = card.GetScene().OverlapPoint(at);
-        if (!hits.empty() && &hits.front()->GetNode() == &card)
-            return at;
+    for (float dx = 0.0f; dx <= HALF_WIDTH; dx += STEP) {
+        for (const float side : { -1.0f, 1.0f }) {
+            for (const float dy : ROWS) {
+                const engine::Vec2 at { centre.x + side * dx, centre.y + dy };
+                const std::vector<engine::BoxCollider2D*> hits = card.GetScene().OverlapPoint(at);
+                if (!hits.empty() && &hits.front()->GetNode() == &card)
+                    return at;
+            }
+        }
     }
     return std::nullopt;
 }
