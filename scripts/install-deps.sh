@@ -8,7 +8,7 @@ VELLIX_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
     nlohmann-json3-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils clang-format
+    xvfb xdotool x11-utils imagemagick clang-format
 )
 
 vellix_install_deps() {
