@@ -226,6 +226,10 @@ private:
     static constexpr int DIRECTION_LEFT = 0;
     static constexpr int DIRECTION_RIGHT = 1;
 
+    // How often the human's side has been laid out; a misfit sliding back
+    // compares it to know whether a layout happened under its slide.
+    int meLayoutCount = 0;
+
     // Creation step helpers.
     void BindNodes();
     void PrepareNodes();
@@ -250,6 +254,7 @@ private:
     void PressCard(engine::Node& target);
     void ReleaseCard();
     void EndDrag();
+    engine::Routine LayOutAfterMoveBack(int layoutsAtRelease);
     // The restart card of each side.
     void PutRestartCard(engine::Node& card, int dir);
     engine::Node* EnemyRestartCard() const;

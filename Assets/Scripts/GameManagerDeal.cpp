@@ -91,8 +91,10 @@ void GameManager::InitPositionHand(int type)
         LayOutStock(*goPlayerMeHand);
     if (isEnemy)
         LayOutStock(*goPlayerEnemyHand);
-    if (isMe)
+    if (isMe) {
         LayOutRow(*goPlayerMeOpen, ME_ROW_Y);
+        ++meLayoutCount;
+    }
     if (isEnemy)
         LayOutRow(*goPlayerEnemyOpen, ENEMY_ROW_Y);
 }

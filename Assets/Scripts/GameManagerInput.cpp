@@ -122,7 +122,24 @@ int GameManager::CheckDirection() const
     return -1;
 }
 
-void GameManager::MoveBack() { GetScene().MoveLocal(*dragObject, dragObjectPos, MOVE_BACK_SECONDS); }
+// The slide back wins over any layout of the row made while it runs, so a
+// row laid out meanwhile (a card handed back, a draw ending) would keep the
+// misfit at a place that no longer is its own, where it can hide a
+// neighbour completely: a fitting card nobody can press hangs the match.
+// Such a row is laid out again once the card has arrived; without a layout
+// meanwhile the row keeps its places, gaps and all.
+void GameManager::MoveBack()
+{
+    GetScene().MoveLocal(*dragObject, dragObjectPos, MOVE_BACK_SECONDS);
+    StartRoutine(LayOutAfterMoveBack(meLayoutCount));
+}
+
+engine::Routine GameManager::LayOutAfterMoveBack(int layoutsAtRelease)
+{
+    co_await engine::WaitSeconds { MOVE_BACK_SECONDS };
+    if (meLayoutCount != layoutsAtRelease && dragMode != 1)
+        InitPositionHand(Data::PLAYER_TYPE_ME);
+}
 
 void GameManager::SetNoActionTimer()
 {

@@ -200,6 +200,23 @@ TEST_F(GameManagerInputTest, ACardGrabbedOnItsWayReturnsToItsPlaceInTheRow)
     EXPECT_EQ(MeOpen().ChildCount(), 4u);
 }
 
+// A row laid out while a misfit slides back (here a card joins it, as a
+// take-back does) is laid out again once the misfit has arrived, so no card
+// ends up hidden under a neighbour; without a layout meanwhile the misfit
+// simply returns to where it was pressed.
+TEST_F(GameManagerInputTest, ARowLaidOutUnderASlidingMisfitIsLaidOutAgain)
+{
+    StartMainPlay();
+    Lay({ "s05", "s09", "s03" }, { "h07" }, { "h01" }, { "d10" });
+    DragCard("s05", NO_PILE);
+    Card("s12").SetParent(&MeOpen());
+    Gm()->InitPositionHand(Data::PLAYER_TYPE_ME);
+    Run().Seconds(0.3);
+    const float xs[] = { -225, -75, 75, 225 };
+    for (size_t i = 0; i < MeOpen().ChildCount(); ++i)
+        EXPECT_EQ(MeOpen().Child(i)->LocalPosition().x, xs[i]) << MeOpen().Child(i)->Name();
+}
+
 // Each routine makes its own full-row test, so two draws started together
 // into a row of three bring one card; a draw from an empty stock waits a
 // frame and changes nothing. The end of a draw clears the opponent's wait
