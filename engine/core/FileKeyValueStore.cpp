@@ -136,6 +136,17 @@ FileKeyValueStore::FileKeyValueStore(fs::path dataDirectory)
     // same process conflicts just as a second process does.
     const fs::path lockPath = directory / LOCK_NAME;
     lockDescriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int createError = errno;
+    if (lockDescriptor < 0 && (createError == EACCES || createError == EROFS))
+        lockDescriptor = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockDescriptor < 0 && errno == ENOENT) {
+        // A directory nobody may write to: no save can land there, so no
+        // second game could spoil one either. Play on what it holds.
+        std::cerr << "vellix: cannot create the lock file " << lockPath.string() << ": " << std::strerror(createError)
+                  << "; the data directory cannot be written, so nothing will be saved\n";
+        LoadFile();
+        return;
+    }
     if (lockDescriptor < 0)
         throw std::runtime_error(Failure("cannot open the lock file", lockPath));
     if (::flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -154,7 +165,11 @@ FileKeyValueStore::FileKeyValueStore(fs::path dataDirectory)
     }
 }
 
-FileKeyValueStore::~FileKeyValueStore() { ::close(lockDescriptor); }
+FileKeyValueStore::~FileKeyValueStore()
+{
+    if (lockDescriptor >= 0)
+        ::close(lockDescriptor);
+}
 
 bool FileKeyValueStore::HasKey(std::string_view key) const { return values.contains(std::string(key)); }
 

@@ -190,19 +190,22 @@ TEST_F(ReadOnlyDataDirectory, TheGameStartsOnItsSavedValuesAndSaysThatSavingFail
     EXPECT_EQ(ReadAll(Save()), saved);
 }
 
-// FIXME: without a lock file already there, the store cannot create one and
-// the game does not start at all; it says why and leaves the directory alone.
-TEST_F(ReadOnlyDataDirectory, WithoutALockFileTheGameNamesTheDirectoryItCannotUse)
+// Without a lock file already there the store cannot make one either; the
+// game says so, starts on the saved values and leaves the file as it was.
+TEST_F(ReadOnlyDataDirectory, WithoutALockFileTheGameStartsOnItsSavedValues)
 {
     const std::string saved = R"({"record_0":4})";
     WriteAll(Save(), saved);
     const std::string user = AsUserWhoCannotWrite();
     MakeReadOnly();
 
-    const SimResult result = Sim("frames 3\n", user);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find((data / "vellix.lock").string()), std::string::npos) << result.err;
+    const SimResult result = Sim("frames 3\nstate\n", user);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("cannot create the lock file " + (data / "vellix.lock").string()), std::string::npos)
+        << result.err;
+    EXPECT_EQ(StoreSeen(result)["record_0"], 4);
     EXPECT_EQ(ReadAll(Save()), saved);
+    EXPECT_FALSE(fs::exists(data / "vellix.lock"));
 }
 
 TEST_F(SaveFileRobustness, ASecondInstanceSaysSoAndLeavesTheFirstOneAlone)
