@@ -10,11 +10,14 @@ namespace engine {
 // A cache of things drawn each frame (tinted copies of pictures, rendered
 // labels), keyed by everything that shapes them. An entry that no drawn frame
 // has used for a while goes away, so a fading card or a counting label does
-// not pile up one texture per step it ever showed. Frames are counted in
-// drawn frames: an idle screen that skips drawing keeps its cache.
+// not pile up one texture per step it ever showed. The window is short
+// because a pulsing banner makes a new exact-size copy in every frame it
+// moves, and a long window kept a second and a half of them (about 20 MB at
+// the end of a match). Frames are counted in drawn frames: an idle screen
+// that skips drawing keeps its cache.
 template <class Key, class Value> class SdlFrameCache {
 public:
-    static constexpr uint64_t MAX_IDLE_FRAMES = 90;
+    static constexpr uint64_t MAX_IDLE_FRAMES = 10;
 
     // The entry for `key`, marked as used in `frame`; nullptr when absent.
     Value* Find(const Key& key, uint64_t frame)
