@@ -1,6 +1,6 @@
 #include "HeadlessRun.h"
 
-#include "engine/core/Inspector.h"
+#include "engine/core/SceneJson.h"
 #include "engine/core/MemoryKeyValueStore.h"
 #include "engine/core/Node.h"
 
@@ -126,7 +126,7 @@ bool HeadlessRun::Back(int frames)
 nlohmann::json HeadlessRun::Dump(const std::string& path)
 {
     const Node* node = GetScene().Root().Find(path);
-    return node ? Inspector::DumpNode(*node) : nlohmann::json();
+    return node ? SceneJson::DumpNode(*node) : nlohmann::json();
 }
 
 nlohmann::json HeadlessRun::State()
@@ -137,7 +137,7 @@ nlohmann::json HeadlessRun::State()
     return {
         { "frame", app->FrameCount() },
         { "time", GetScene().Time() },
-        { "components", Inspector::Components(GetScene()) },
+        { "components", SceneJson::Components(GetScene()) },
         { "store", store->All() },
         { "sounds", std::move(sounds) },
         { "urls", system.Urls() },

@@ -2,7 +2,7 @@
 #include "DemoCounter.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/SceneJson.h"
 #include "engine/core/Node.h"
 #include "engine/headless/HeadlessRun.h"
 
@@ -28,7 +28,7 @@ protected:
 
     json Inspected(const std::string& type, const std::string& field)
     {
-        return engine::Inspector::Components(run->GetScene())[type][field];
+        return engine::SceneJson::Components(run->GetScene())[type][field];
     }
 
     engine::ComponentRegistry registry;

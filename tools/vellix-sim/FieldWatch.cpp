@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/SceneJson.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -107,7 +107,7 @@ std::optional<std::string> FieldWatch::Fingerprint(engine::Scene& scene) const
 
 std::optional<nlohmann::json> FieldWatch::Inspect(engine::Scene& scene) const
 {
-    const nlohmann::json components = engine::Inspector::Components(scene);
+    const nlohmann::json components = engine::SceneJson::Components(scene);
     const auto instances = components.find(type);
     if (instances == components.end() || (instances->is_array() && instances->empty()))
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "Inspector.h"
+#include "SceneJson.h"
 
 #include "FieldVisitor.h"
 #include "Image.h"
@@ -87,7 +87,7 @@ json ComponentSummary(const Component& component)
 
 } // namespace
 
-json Inspector::DumpNode(const Node& node)
+json SceneJson::DumpNode(const Node& node)
 {
     Vec2 size = node.Size();
     json dump {
@@ -109,7 +109,7 @@ json Inspector::DumpNode(const Node& node)
     return dump;
 }
 
-json Inspector::Components(Scene& scene)
+json SceneJson::Components(Scene& scene)
 {
     // A class with several live instances lists them in an array, in
     // hierarchy order.

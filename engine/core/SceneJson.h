@@ -11,7 +11,7 @@ class Scene;
 // subtree and the "components" part of `state` (every live component's
 // fields under its class name, an array when a class has several live
 // instances, plus "Camera" and the registered static holders).
-class Inspector {
+class SceneJson {
 public:
     static nlohmann::json DumpNode(const Node& node);
     static nlohmann::json Components(Scene& scene);

@@ -1,4 +1,4 @@
-#include "engine/core/Inspector.h"
+#include "engine/core/SceneJson.h"
 
 #include "SceneFixture.h"
 #include "engine/core/Image.h"
@@ -10,9 +10,9 @@ namespace engine::testing_support {
 namespace {
 
 using nlohmann::json;
-using InspectorTest = SceneTest;
+using SceneJsonTest = SceneTest;
 
-TEST_F(InspectorTest, DumpShowsTheSubtreeWithLocalAndWorldPositions)
+TEST_F(SceneJsonTest, DumpShowsTheSubtreeWithLocalAndWorldPositions)
 {
     Node* table = scene.CreateNode("Table");
     table->SetLocalPosition({ 100, 0, 0 });
@@ -25,7 +25,7 @@ TEST_F(InspectorTest, DumpShowsTheSubtreeWithLocalAndWorldPositions)
     image->SetColor({ 1, 1, 1, 0.5f });
     card->AddComponent<Text>()->SetText("A");
 
-    json dump = Inspector::DumpNode(*table);
+    json dump = SceneJson::DumpNode(*table);
 
     json expected = json::parse(R"({
             "name": "Table", "active": true, "activeInHierarchy": true,
@@ -39,7 +39,7 @@ TEST_F(InspectorTest, DumpShowsTheSubtreeWithLocalAndWorldPositions)
     EXPECT_EQ(dump, expected) << dump.dump();
 }
 
-TEST_F(InspectorTest, ComponentsListFieldsByNameWithEnumsReferencesAndSeveralInstances)
+TEST_F(SceneJsonTest, ComponentsListFieldsByNameWithEnumsReferencesAndSeveralInstances)
 {
     Probe& first = AddProbe("First");
     Node* scenery = scene.CreateNode("Scene");
@@ -56,7 +56,7 @@ TEST_F(InspectorTest, ComponentsListFieldsByNameWithEnumsReferencesAndSeveralIns
     int width = 1080;
     scene.RegisterInspectable("Data", [&](FieldVisitor& v) { v.Field("DeviceWidth", width); });
 
-    json all = Inspector::Components(scene);
+    json all = SceneJson::Components(scene);
 
     ASSERT_TRUE(all["Probe"].is_array()) << all.dump();
     ASSERT_EQ(all["Probe"].size(), 2u);
@@ -70,7 +70,7 @@ TEST_F(InspectorTest, ComponentsListFieldsByNameWithEnumsReferencesAndSeveralIns
     // One instance is an object, not an array.
     second.GetNode().Destroy();
     Frame();
-    EXPECT_TRUE(Inspector::Components(scene)["Probe"].is_object());
+    EXPECT_TRUE(SceneJson::Components(scene)["Probe"].is_object());
 }
 
 } // namespace
