@@ -1,8 +1,8 @@
 #include "HeadlessRun.h"
 
-#include "engine/core/SceneJson.h"
 #include "engine/core/MemoryKeyValueStore.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneJson.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 #include "DemoCounter.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/SceneJson.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneJson.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/SceneJson.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneJson.h"
 
 #include <cstring>
 
