@@ -27,14 +27,10 @@ public:
             _exit(127);
         }
         close(ready[1]);
-        char number[16] = {};
-        const ssize_t got = pid > 0 ? read(ready[0], number, sizeof number - 1) : -1;
+        const std::string number = pid > 0 ? ReadLine(ready[0]) : std::string();
         close(ready[0]);
-        if (got > 0) {
-            std::string text(number);
-            text.erase(text.find_last_not_of("\n") + 1);
-            display = ":" + text;
-        }
+        if (!number.empty())
+            display = ":" + number;
     }
     ~XvfbServer()
     {
@@ -51,6 +47,17 @@ public:
     const std::string& Display() const { return display; }
 
 private:
+    // Xvfb writes the number and its newline in two writes, and dies if the
+    // pipe is closed between them; so the whole line is read before closing.
+    static std::string ReadLine(int fd)
+    {
+        std::string line;
+        char c = 0;
+        while (read(fd, &c, 1) == 1 && c != '\n')
+            line += c;
+        return line;
+    }
+
     pid_t pid = -1;
     std::string display;
 };
