@@ -1,17 +1,16 @@
 #pragma once
 
 #include "GameComponents.h"
+#include "TempDirectory.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MemoryKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -22,8 +21,6 @@
 class ShellWorld {
 public:
     ShellWorld()
-        : root(std::filesystem::temp_directory_path()
-            / ("vellix-shell-" + std::to_string(::getpid()) + "-" + std::to_string(nextId++)))
     {
         std::filesystem::create_directories(root / "Scenes");
         std::filesystem::copy_file(
@@ -35,12 +32,6 @@ public:
             WriteSound(std::to_string(i), 0.5);
         WritePicture("Textures/Ads/HouseAd", 1080, 1920);
         RegisterGameComponents(registry);
-    }
-    ~ShellWorld()
-    {
-        run.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
     ShellWorld(const ShellWorld&) = delete;
     ShellWorld& operator=(const ShellWorld&) = delete;
@@ -91,8 +82,8 @@ private:
         return { char((v >> 24) & 0xff), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff) };
     }
 
-    static inline std::atomic<int> nextId = 0;
-    std::filesystem::path root;
+    TempDirectory directory { "vellix-shell" };
+    const std::filesystem::path& root = directory.Path();
     engine::ComponentRegistry registry;
     std::unique_ptr<engine::HeadlessRun> run;
 };

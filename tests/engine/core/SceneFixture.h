@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TempDirectory.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
@@ -82,11 +83,7 @@ protected:
         scene.MainCamera().SetOrthographicSize(960.0f);
         scene.MainCamera().SetScreenSize(1080.0f, 1920.0f);
     }
-    ~SceneTest() override
-    {
-        Probe::log = nullptr;
-        std::filesystem::remove_all(root);
-    }
+    ~SceneTest() override { Probe::log = nullptr; }
 
     void WriteResource(const std::string& relative, const std::string& content)
     {
@@ -118,8 +115,8 @@ protected:
         return *scene.CreateNode(name, parent)->AddComponent<Probe>();
     }
 
-    std::filesystem::path root = std::filesystem::temp_directory_path()
-        / ("vellix-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TempDirectory directory { "vellix-core" };
+    const std::filesystem::path& root = directory.Path();
     Log log;
     ComponentRegistry registry;
     RecordingAudio audio { [this] { return scene.Time(); } };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempDirectory.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -16,17 +18,6 @@
 // so no binary file is ever committed.
 class SdlTestFiles {
 public:
-    SdlTestFiles()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vellix-sdl-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-    }
-    ~SdlTestFiles()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     const std::filesystem::path& Root() const { return root; }
 
     // A width × height picture of one colour (0xAARRGGBB) at "<path>.png".
@@ -67,7 +58,8 @@ public:
     }
 
 private:
-    std::filesystem::path root;
+    TempDirectory directory { "vellix-sdl" };
+    const std::filesystem::path& root = directory.Path();
 };
 
 // Pixel (x, y) of an ARGB8888 surface.
