@@ -1,5 +1,6 @@
 #include "SdlPictureCache.h"
 
+#include "SdlPngReader.h"
 #include "SdlSurfaces.h"
 
 #include <SDL_image.h>
@@ -15,6 +16,14 @@ namespace {
 // A picture shown a little larger than the copy we kept (a pulsing button)
 // reuses it; only a clearly larger showing decodes the file again.
 constexpr float REDECODE_GROWTH = 1.25f;
+
+// The size a picture stored at `stored` is kept at when shown filling
+// width × height: never above its stored size.
+SDL_Point ShownSize(SDL_Point stored, int width, int height)
+{
+    const float scale = std::min(1.0f, std::max(float(width) / stored.x, float(height) / stored.y));
+    return { std::max(1, int(std::lround(stored.x * scale))), std::max(1, int(std::lround(stored.y * scale))) };
+}
 
 } // namespace
 
@@ -56,21 +65,11 @@ SdlPictureCache::Source& SdlPictureCache::SourceFor(const std::string& path, int
 void SdlPictureCache::Decode(const std::string& path, Source& source, int width, int height)
 {
     const std::filesystem::path file = root / (path + ".png");
-    SurfacePtr full = SdlSurfaces::Load(file);
-    if (!full) {
+    SurfacePtr kept = LoadAtShownSize(file, width, height, source);
+    if (!kept) {
         std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n", file.c_str(), IMG_GetError());
         source.missing = true;
         return;
-    }
-    source.nativeWidth = full->w;
-    source.nativeHeight = full->h;
-    const float scale = std::min(1.0f, std::max(float(width) / full->w, float(height) / full->h));
-    SurfacePtr kept = std::move(full);
-    if (scale < 1.0f) {
-        const int keptWidth = std::max(1, int(std::lround(source.nativeWidth * scale)));
-        const int keptHeight = std::max(1, int(std::lround(source.nativeHeight * scale)));
-        if (SurfacePtr scaled = SdlSurfaces::Scaled(*kept, keptWidth, keptHeight))
-            kept = std::move(scaled);
     }
     source.keptScale = float(kept->w) / source.nativeWidth;
     if (mode == TintMode::ColorMod) {
@@ -81,6 +80,28 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
         source.opaque = SdlSurfaces::IsOpaque(*kept);
         source.pixels = std::move(kept);
     }
+}
+
+SurfacePtr SdlPictureCache::LoadAtShownSize(const std::filesystem::path& file, int width, int height, Source& source)
+{
+    if (const std::optional<SDL_Point> stored = SdlPngReader::Size(file)) {
+        source.nativeWidth = stored->x;
+        source.nativeHeight = stored->y;
+        const SDL_Point shown = ShownSize(*stored, width, height);
+        if (shown.x < stored->x || shown.y < stored->y)
+            if (SurfacePtr shrunk = SdlPngReader::LoadShrunk(file, shown.x, shown.y))
+                return shrunk;
+    }
+    SurfacePtr full = SdlSurfaces::Load(file);
+    if (!full)
+        return nullptr;
+    source.nativeWidth = full->w;
+    source.nativeHeight = full->h;
+    const SDL_Point shown = ShownSize({ full->w, full->h }, width, height);
+    if (shown.x < full->w || shown.y < full->h)
+        if (SurfacePtr scaled = SdlSurfaces::Scaled(*full, shown.x, shown.y))
+            return scaled;
+    return full;
 }
 
 SDL_Texture* SdlPictureCache::Variant(

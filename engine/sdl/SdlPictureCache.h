@@ -56,6 +56,9 @@ private:
 
     Source& SourceFor(const std::string& path, int width, int height);
     void Decode(const std::string& path, Source& source, int width, int height);
+    // The file decoded at the size it is shown, never above its stored size;
+    // also notes the stored size in `source`.
+    static SurfacePtr LoadAtShownSize(const std::filesystem::path& file, int width, int height, Source& source);
     SDL_Texture* Variant(const std::string& path, Source& source, int width, int height, Color tint, uint64_t frame);
 
     SDL_Renderer* renderer;
