@@ -52,6 +52,8 @@ struct ArrowCase {
     bool arrowLeft;
     bool arrowRight;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
 
 class CatalogArrowTest : public ::testing::TestWithParam<ArrowCase> { };
 
