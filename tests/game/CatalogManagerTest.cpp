@@ -148,6 +148,7 @@ struct SwipeCase {
     float pixels;
     int expectedPage;
 };
+void PrintTo(const SwipeCase& c, std::ostream* out) { *out << c.name; }
 
 class CatalogSwipeThresholdTest : public CatalogSwipeTest, public ::testing::WithParamInterface<SwipeCase> { };
 

@@ -12,6 +12,8 @@ struct PageCase {
     const char* page;
     int rows;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 
 class CreateRecordTest : public TitleFixture, public ::testing::WithParamInterface<PageCase> { };
 

@@ -77,6 +77,8 @@ struct EndingCase {
     int continueLose;
     Records records;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 class GameManagerEndingTest : public GameManagerResultTest, public ::testing::WithParamInterface<EndingCase> { };
 

@@ -41,6 +41,8 @@ struct TextCase {
     int id;
     const char* text;
 };
+// Shown by its sentence id: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const TextCase& c, std::ostream* out) { *out << "sentence " << c.id; }
 
 class LanguageTextTest : public ::testing::TestWithParam<TextCase> { };
 

@@ -87,6 +87,8 @@ struct SaveCase {
     std::vector<std::string> keys;
     Store after;
 };
+// Shown as its call: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << "Save(" << c.save << ")"; }
 
 class MainManagerSaveTest : public ::testing::TestWithParam<SaveCase> { };
 

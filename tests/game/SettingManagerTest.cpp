@@ -43,6 +43,8 @@ struct SpeedCase {
     int expected;
     const char* shown;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingSpeedTest : public SettingManagerTest, public ::testing::WithParamInterface<SpeedCase> { };
 
@@ -89,6 +91,8 @@ struct SoundCase {
     int expected;
     const char* shown;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingSoundTest : public SettingManagerTest, public ::testing::WithParamInterface<SoundCase> { };
 

@@ -65,6 +65,8 @@ struct OpenCase {
     TitleManager::State state;
     const char* screen;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
 
 class TitleManagerOpenTest : public TitleFixture, public ::testing::WithParamInterface<OpenCase> { };
 
@@ -95,6 +97,8 @@ struct ScoreCase {
     int value;
     const char* shown;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.name; }
 
 class TitleManagerScoreTest : public ::testing::TestWithParam<ScoreCase> { };
 

@@ -36,6 +36,8 @@ struct ReparentCase {
     Placement to;
     Placement card;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const ReparentCase& c, std::ostream* out) { *out << c.what; }
 
 class NodeReparentTest : public SceneTest, public ::testing::WithParamInterface<ReparentCase> { };
 

@@ -132,6 +132,8 @@ struct WavCase {
     std::string contents;
     double length; // 0: clip 0
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const WavCase& c, std::ostream* out) { *out << c.what; }
 
 std::vector<WavCase> WavCases()
 {

@@ -11,6 +11,8 @@ struct ClockCase {
     double gameTime;
     LocalTime expected;
 };
+// Shown by its game time: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.gameTime << " s"; }
 
 class RecordingSystemClock : public testing::TestWithParam<ClockCase> { };
 

@@ -26,6 +26,8 @@ struct BreakCase {
     int width;
     std::vector<std::string> lines;
 };
+// Shown by name: printed byte by byte, the case's padding is unset memory.
+void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
 
 class TextLayoutBreaks : public testing::TestWithParam<BreakCase> { };
 
