@@ -84,12 +84,13 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
 
 SurfacePtr SdlPictureCache::LoadAtShownSize(const std::filesystem::path& file, int width, int height, Source& source)
 {
-    if (const std::optional<SDL_Point> stored = SdlPngReader::Size(file)) {
+    SdlPngReader png(file);
+    if (const std::optional<SDL_Point> stored = png.Size()) {
         source.nativeWidth = stored->x;
         source.nativeHeight = stored->y;
         const SDL_Point shown = ShownSize(*stored, width, height);
         if (shown.x < stored->x || shown.y < stored->y)
-            if (SurfacePtr shrunk = SdlPngReader::LoadShrunk(file, shown.x, shown.y))
+            if (SurfacePtr shrunk = png.ReadShrunk(shown.x, shown.y))
                 return shrunk;
     }
     SurfacePtr full = SdlSurfaces::Load(file);

@@ -14,71 +14,6 @@ namespace {
 void JumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Quiet(png_structp, png_const_charp) { }
 
-// The open file and libpng's two records for it.
-class PngFile {
-public:
-    explicit PngFile(const std::filesystem::path& path)
-        : file(std::fopen(path.c_str(), "rb"))
-    {
-        if (!file)
-            return;
-        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, Quiet);
-        if (png)
-            info = png_create_info_struct(png);
-    }
-    ~PngFile()
-    {
-        if (png)
-            png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        if (file)
-            std::fclose(file);
-    }
-    PngFile(const PngFile&) = delete;
-    PngFile& operator=(const PngFile&) = delete;
-
-    // Reads the header and asks for 8-bit RGBA rows whatever is stored;
-    // false when the file is not a readable PNG. The libpng calls sit in
-    // functions of their own, with nothing to destroy between their jump
-    // point and the jump.
-    bool ReadHeader()
-    {
-        if (!file || !png || !info)
-            return false;
-        if (setjmp(png_jmpbuf(png)))
-            return false;
-        png_init_io(png, file);
-        png_read_info(png, info);
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        png_read_update_info(png, info);
-        return true;
-    }
-    bool ReadRow(png_bytep row)
-    {
-        if (setjmp(png_jmpbuf(png)))
-            return false;
-        png_read_row(png, row, nullptr);
-        return true;
-    }
-
-    int Width() const { return static_cast<int>(png_get_image_width(png, info)); }
-    int Height() const { return static_cast<int>(png_get_image_height(png, info)); }
-    // Rows come one by one only from a non-interlaced file, and as RGBA
-    // bytes only if the transforms above made them so.
-    bool RowByRowRgba() const
-    {
-        return png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_channels(png, info) == 4
-            && png_get_bit_depth(png, info) == 8;
-    }
-
-private:
-    FILE* file = nullptr;
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-};
-
 // Sums the stored RGBA rows that fall on one output row, column by column,
 // and writes their alpha-weighted average as ARGB8888.
 class RowAverager {
@@ -135,38 +70,87 @@ uint32_t* Row(SDL_Surface& surface, int y)
 
 } // namespace
 
-std::optional<SDL_Point> SdlPngReader::Size(const std::filesystem::path& file)
+SdlPngReader::SdlPngReader(const std::filesystem::path& path)
+    : file(std::fopen(path.c_str(), "rb"))
 {
-    PngFile png(file);
-    if (!png.ReadHeader())
-        return std::nullopt;
-    return SDL_Point { png.Width(), png.Height() };
+    if (!file)
+        return;
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, Quiet);
+    if (png)
+        info = png_create_info_struct(png);
+    readable = png && info && ReadHeader();
 }
 
-SurfacePtr SdlPngReader::LoadShrunk(const std::filesystem::path& file, int width, int height)
+SdlPngReader::~SdlPngReader()
 {
-    PngFile png(file);
-    if (!png.ReadHeader() || !png.RowByRowRgba())
+    if (png)
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (file)
+        std::fclose(file);
+}
+
+// Reads the header and asks for 8-bit RGBA rows whatever is stored; false
+// when the file is not a readable PNG. The libpng calls sit in functions of
+// their own, with nothing to destroy between their jump point and the jump.
+bool SdlPngReader::ReadHeader()
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool SdlPngReader::ReadRow(unsigned char* row)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_row(png, row, nullptr);
+    return true;
+}
+
+// Rows come one by one only from a non-interlaced file, and as RGBA bytes
+// only if the transforms of the header made them so.
+bool SdlPngReader::RowByRowRgba() const
+{
+    return png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_channels(png, info) == 4
+        && png_get_bit_depth(png, info) == 8;
+}
+
+std::optional<SDL_Point> SdlPngReader::Size() const
+{
+    if (!readable)
+        return std::nullopt;
+    return SDL_Point { static_cast<int>(png_get_image_width(png, info)),
+        static_cast<int>(png_get_image_height(png, info)) };
+}
+
+SurfacePtr SdlPngReader::ReadShrunk(int width, int height)
+{
+    const std::optional<SDL_Point> stored = Size();
+    if (!stored || rowsTaken || !RowByRowRgba() || width < 1 || height < 1 || width > stored->x || height > stored->y)
         return nullptr;
-    const int storedWidth = png.Width();
-    const int storedHeight = png.Height();
-    if (width < 1 || height < 1 || width > storedWidth || height > storedHeight)
-        return nullptr;
+    rowsTaken = true;
     SurfacePtr shrunk(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shrunk)
         return nullptr;
-    std::vector<png_byte> stored(static_cast<size_t>(storedWidth) * 4);
-    RowAverager averager(storedWidth, width);
+    std::vector<png_byte> row(static_cast<size_t>(stored->x) * 4);
+    RowAverager averager(stored->x, width);
     int y = 0;
-    for (int storedY = 0; storedY < storedHeight; ++storedY) {
-        if (!png.ReadRow(stored.data()))
+    for (int storedY = 0; storedY < stored->y; ++storedY) {
+        if (!ReadRow(row.data()))
             return nullptr;
-        const int target = static_cast<int>(int64_t(storedY) * height / storedHeight);
+        const int target = static_cast<int>(int64_t(storedY) * height / stored->y);
         if (target != y) {
             averager.Emit(Row(*shrunk, y));
             y = target;
         }
-        averager.Add(stored.data());
+        averager.Add(row.data());
     }
     averager.Emit(Row(*shrunk, y));
     return shrunk;
