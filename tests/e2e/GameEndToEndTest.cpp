@@ -115,12 +115,15 @@ public:
     float HalfWidth() const { return halfHeight * static_cast<float>(width) / static_cast<float>(height); }
     float HalfHeight() const { return halfHeight; }
 
+    // import holds the X server grabbed while it reads the window; were it
+    // ever to hang (seen once when the window went away under it), the game
+    // and xdotool would wait with it, so a shot gets 10 s at most.
     void Shoot()
     {
         const fs::path file = logs / "shot.ppm";
-        std::system(
-            (X() + "import -window " + std::to_string(window) + " -depth 8 ppm:" + file.string() + " 2>/dev/null")
-                .c_str());
+        std::system((X() + "timeout 10 import -window " + std::to_string(window) + " -depth 8 ppm:" + file.string()
+            + " 2>/dev/null")
+                        .c_str());
         shot = ReadAll(file);
     }
     Rgb At(float x, float y) const
