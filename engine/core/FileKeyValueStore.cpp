@@ -1,6 +1,6 @@
 #include "FileKeyValueStore.h"
 
-#include <nlohmann/json.hpp>
+#include "StoredValues.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <limits>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -42,23 +41,7 @@ std::string ReadValues(const fs::path& file, std::map<std::string, int32_t>& val
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return Failure("cannot read", file);
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded())
-        return "it is not valid JSON";
-    if (!parsed.is_object())
-        return "it is not a JSON object";
-    std::map<std::string, int32_t> read;
-    for (const auto& [key, value] : parsed.items()) {
-        const bool fits = value.is_number_unsigned()
-            ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
-            : value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min()
-                && value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-        if (!fits)
-            return "the value of \"" + key + "\" is not a 32-bit integer";
-        read[key] = int32_t(value.get<int64_t>());
-    }
-    values = std::move(read);
-    return {};
+    return StoredValues::Parse(text, values);
 }
 
 std::string LocalTimestamp()
@@ -223,7 +206,7 @@ void FileKeyValueStore::LoadFile()
 void FileKeyValueStore::WriteFile()
 {
     const fs::path temporary = file.string() + TEMPORARY_SUFFIX;
-    const std::string failure = WriteReplacement(temporary, file, nlohmann::json(values).dump() + "\n");
+    const std::string failure = WriteReplacement(temporary, file, StoredValues::Text(values));
     if (!failure.empty()) {
         ::unlink(temporary.c_str());
         std::cerr << "vellix: saving failed (" << failure << "); the previous " << file.string() << " is kept\n";

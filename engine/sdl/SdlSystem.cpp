@@ -1,6 +1,6 @@
 #include "SdlSystem.h"
 
-#include "StoreLink.h"
+#include "engine/core/StoreLink.h"
 
 #include <SDL.h>
 

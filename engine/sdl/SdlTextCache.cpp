@@ -1,7 +1,7 @@
 #include "SdlTextCache.h"
 
 #include "SdlSurfaces.h"
-#include "TextLayout.h"
+#include "engine/core/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

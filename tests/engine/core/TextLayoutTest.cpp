@@ -1,4 +1,4 @@
-#include "engine/sdl/TextLayout.h"
+#include "engine/core/TextLayout.h"
 
 #include <gtest/gtest.h>
 

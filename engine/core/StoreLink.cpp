@@ -1,6 +1,6 @@
 #include "StoreLink.h"
 
-#include "engine/core/UrlEscape.h"
+#include "UrlEscape.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/StoreLink.h"
+#include "engine/core/StoreLink.h"
 
 #include <gtest/gtest.h>
 
