@@ -2,7 +2,21 @@
 
 #include "Vec3.h"
 
+#include <vector>
+
 namespace engine {
+
+// The keys the game can be played with, named alike by every backend (a
+// desktop keyboard, a browser's key events). The back key is kept apart
+// (backHeld): a phone has it without a keyboard.
+enum class Key { Tab, Enter, Space, Left, Right, Up, Down, Z, X };
+
+struct KeyPress {
+    Key key = Key::Tab;
+    bool shift = false; // Shift was held (Shift+Tab moves backwards)
+
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
 
 // What the pointer and keys did, read once at the start of a frame and seen
 // alike by every reader in that frame. Positions are screen pixels of the
@@ -14,6 +28,7 @@ struct InputState {
     bool wentDown = false; // went down in this frame (exactly one frame per press)
     bool released = false; // released in this frame (exactly one frame per release)
     bool backHeld = false; // the back key (Escape, Android back) is down
+    std::vector<KeyPress> keys; // keys pressed since the previous frame, in order (repeats included)
     int screenWidth = 1080;
     int screenHeight = 1920;
 };
