@@ -1,7 +1,9 @@
 # Installs the Debian packages that building, playing and testing Vellix
-# need, when any of them is missing. Sourced by play.sh and test.sh; runs
-# apt-get through sudo unless it already runs as root (CI runs as root,
-# without standard input, so nothing here may ask a question).
+# need, when any of them is missing. Sourced by play.sh, test.sh and web.sh;
+# runs apt-get through sudo unless it already runs as root (CI runs as root,
+# without standard input, so nothing here may ask a question). The browser's
+# packages are a list of their own, installed only by what builds or tests
+# the web version (vellix_install_web_deps).
 
 VELLIX_PACKAGES=(
     cmake g++ make pkg-config
@@ -11,9 +13,29 @@ VELLIX_PACKAGES=(
     xvfb xdotool x11-utils imagemagick clang-format
 )
 
+# The web version: Emscripten (with its clang, lld and binaryen) and the
+# acorn module its JavaScript optimiser loads, Chromium for the browser tests
+# and benchmarks, and Node.js to drive it.
+VELLIX_WEB_PACKAGES=(
+    emscripten node-acorn chromium nodejs
+)
+
 vellix_install_deps() {
+    vellix_install_packages "${VELLIX_PACKAGES[@]}"
+}
+
+# npm comes with Node.js on machines whose Node.js is not Debian's, and
+# Debian's own npm would conflict with that one, so it is only asked for
+# when there is no npm at all.
+vellix_install_web_deps() {
+    local packages=("${VELLIX_WEB_PACKAGES[@]}")
+    command -v npm >/dev/null || packages+=(npm)
+    vellix_install_packages "${packages[@]}"
+}
+
+vellix_install_packages() {
     local missing=() package
-    for package in "${VELLIX_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
