@@ -38,9 +38,10 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height)
 
 } // namespace
 
-Resources::Resources(std::filesystem::path root, AudioBackend& audio)
+Resources::Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension)
     : root(std::move(root))
     , audio(audio)
+    , soundExtension(std::move(soundExtension))
 {
 }
 
@@ -72,7 +73,7 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
     if (auto found = clips.find(resourcePath); found != clips.end())
         return found->second;
     AudioClip clip { std::string(resourcePath) };
-    std::filesystem::path file = FilePath(resourcePath, ".wav");
+    std::filesystem::path file = FilePath(resourcePath, soundExtension);
     if (std::filesystem::exists(file))
         clip.id = audio.LoadClip(file.string());
     if (clip.id == 0)
