@@ -1,0 +1,208 @@
+// The game in headless Chromium on a phone's page (390 x 844 at 3x, touch):
+// the title in both languages, a whole match by touch, the store across a
+// reload, one tab at a time, the back gesture, and offline play.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve, launch, phonePage, PHONE, tap, drag, shot } from './standin.mjs';
+import { worldToPage, looks } from './world.mjs';
+
+const site = process.env.VELLIX_SITE
+    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
+const at = worldToPage(PHONE);
+const PLAY = at(0, -120);
+const HELP = at(0, -460);
+const SETTING = at(0, -630);
+const STOCK = at(420, -800);
+const ROW = [-225, -75, 75, 225];
+const PILES = [-120, 120];
+const CARD_EDGE = 55;
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+let server;
+let browser;
+before(async () => {
+    server = await serve(site);
+    browser = await launch();
+});
+after(async () => {
+    await browser.close();
+    await server.close();
+});
+
+async function open(page, query = '') {
+    await page.goto(server.url + query);
+    await page.waitForFunction(() => window.Module && Module.vellixFrames > 20, { timeout: 30000 });
+}
+
+// Takes screenshots until `seen` holds for one (the game moves in real time).
+async function until(page, seen, what, tries = 100) {
+    for (let i = 0; i < tries; i++) {
+        const picture = await shot(page);
+        if (seen(picture)) return picture;
+        await wait(100);
+    }
+    assert.fail(`never saw ${what}`);
+}
+
+async function tapUntil(page, point, seen, what) {
+    for (let i = 0; i < 20; i++) {
+        await tap(page, point.x, point.y);
+        for (let j = 0; j < 8; j++) {
+            await wait(100);
+            if (seen(await shot(page))) return;
+        }
+    }
+    if (process.env.VELLIX_TEST_SHOTS) await page.screenshot({ path: `${process.env.VELLIX_TEST_SHOTS}/failed.png` });
+    assert.fail(`tapping never showed ${what}`);
+}
+
+// Each test's pages close whatever happens: an open page holds the game's
+// one-tab lock, and the next test would wait for it.
+async function withPage(run) {
+    const page = await phonePage(browser);
+    try {
+        await run(page);
+    } finally {
+        if (!page.isClosed()) await page.close();
+    }
+}
+
+const pileFace = (p, x) => looks.cardFace(p.at(at(x + CARD_EDGE, 0).x, at(x + CARD_EDGE, 0).y));
+const putOutTheOpeningCards = (page) =>
+    tapUntil(page, STOCK, (p) => pileFace(p, PILES[0]) && pileFace(p, PILES[1]), 'the opening cards');
+const saved = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('vellix.save') || '{}'));
+
+test('the title draws with no console error, in English and in Japanese', async () => {
+    const pictures = {};
+    for (const lang of ['en', 'ja']) {
+        await withPage(async (page) => {
+            await open(page, `?lang=${lang}`);
+            pictures[lang] = await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), `the ${lang} title's play button`);
+            assert.ok(looks.cloth(pictures[lang].at(at(0, 860).x, at(0, 860).y)), 'the table green behind the title');
+            assert.deepEqual(page.errors, []);
+        });
+    }
+    // The two title backgrounds differ: the Japanese one is not the English one.
+    let differing = 0;
+    for (let y = -900; y <= 900; y += 60)
+        for (let x = -500; x <= 500; x += 50) {
+            const point = at(x, y);
+            const en = pictures.en.at(point.x, point.y);
+            const ja = pictures.ja.at(point.x, point.y);
+            differing += Math.abs(en.r - ja.r) + Math.abs(en.g - ja.g) + Math.abs(en.b - ja.b) > 60 ? 1 : 0;
+        }
+    assert.ok(differing > 5, `only ${differing} points differ between the two titles`);
+});
+
+test('a whole match by touch: play, the opening card, a card onto a pile, the debug finish, the result, the title', () => withPage(async (page) => {
+    await open(page, '?lang=en&seed=5&debug=1');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button');
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK.x, STOCK.y)), 'the deal');
+    await putOutTheOpeningCards(page);
+
+    // A card that fits stays on the pile and leaves a gap in the row.
+    let played = false;
+    for (let round = 0; round < 4 && !played; round++) {
+        for (const x of ROW) {
+            for (const pile of PILES) {
+                const card = at(x, -800);
+                const edge = at(x + CARD_EDGE, -800);
+                if (played || !looks.cardFace((await shot(page)).at(edge.x, edge.y))) continue;
+                const target = at(pile, 0);
+                await drag(page, card.x, card.y, target.x, target.y);
+                await wait(600);
+                played = looks.cloth((await shot(page)).at(edge.x, edge.y));
+            }
+        }
+        if (!played) await tap(page, STOCK.x, STOCK.y); // nothing fitted: the restart card
+    }
+    assert.ok(played, 'no card could be played onto a pile');
+
+    await tap(page, at(-440, 880).x, at(-440, 880).y); // the debug finish
+    await tapUntil(page, at(0, 300), (p) => looks.paper(p.at(at(0, 0).x, at(0, 0).y)), 'the thanks card');
+    await tapUntil(page, at(0, 0), (p) => looks.advert(p.at(at(0, 0).x, at(0, 0).y)), 'the advert');
+    const close = at(at.halfWidth - 110, at.halfHeight - 110);
+    await tapUntil(page, close, (p) => looks.gold(p.at(at(0, -320).x, at(0, -320).y)), 'the result panel');
+    await tapUntil(page, at(0, -320), (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title again');
+
+    const store = await saved(page);
+    assert.equal(store.record_0, 1);
+    assert.equal(store.savedata_thanks_, 1);
+    assert.equal(store.savedata_option_, 1);
+    assert.deepEqual(page.errors, []);
+}));
+
+test('a reload keeps the statistics and the options', () => withPage(async (page) => {
+    await open(page, '?lang=en&debug=1');
+    const before = await saved(page);
+    await tapUntil(page, SETTING, (p) => !looks.gold(p.at(PLAY.x, PLAY.y)), 'the settings');
+    const soundOn = at(340, 120);
+    await tap(page, soundOn.x, soundOn.y);
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_sound === 1);
+
+    await page.reload();
+    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button after the reload');
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK.x, STOCK.y)), 'the deal');
+    // The play was counted on top of the stored count, and the match's own
+    // save (at its end) writes the sound option it read back.
+    await putOutTheOpeningCards(page);
+    await tap(page, at(-440, 880).x, at(-440, 880).y);
+    await page.waitForFunction(
+        (plays) => JSON.parse(localStorage.getItem('vellix.save')).record_0 === plays, {}, (before.record_0 || 0) + 1);
+    await tapUntil(page, at(0, 300), (p) => looks.gold(p.at(at(0, -320).x, at(0, -320).y))
+        || looks.advert(p.at(at(0, 0).x, at(0, 0).y)), 'the end of the match');
+    const after = await saved(page);
+    assert.equal(after.savedata_option_sound, 1);
+    assert.deepEqual(page.errors, []);
+}));
+
+test('a second tab says the game is open elsewhere and never writes the store', () => withPage(async (first) => {
+    await open(first, '?lang=en');
+    const stored = await first.evaluate(() => localStorage.getItem('vellix.save'));
+    const second = await phonePage(browser);
+    await second.goto(server.url + '?lang=en');
+    await second.waitForFunction(() => !document.getElementById('note').hidden, { timeout: 15000 });
+    assert.match(await second.$eval('#note', (note) => note.textContent), /open in another tab/);
+    assert.equal(await second.evaluate(() => Module.vellixFrames), undefined);
+    assert.equal(await second.evaluate(() => localStorage.getItem('vellix.save')), stored);
+    // Once the first tab is gone, the game starts in the second.
+    await first.close();
+    await second.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await second.close();
+}));
+
+test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', () => withPage(async (page) => {
+    await page.goto('about:blank');
+    await open(page, '?lang=en');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button');
+    // On the help screen the back key stops the screen where it is, and the
+    // page stays.
+    await tapUntil(page, HELP, (p) => !looks.gold(p.at(PLAY.x, PLAY.y)), 'the help screen');
+    await page.goBack();
+    await wait(500);
+    assert.match(page.url(), /lang=en/);
+    const back = at(0, -830);
+    await tapUntil(page, back, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the menu again');
+    // On the idle menu it quits, and the phone goes back to where it was.
+    await page.goBack();
+    await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
+    assert.deepEqual(page.errors, []);
+}));
+
+test('after one visit the game starts with the network cut', () => withPage(async (page) => {
+    await open(page, '?lang=en');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => (await caches.keys()).some((name) => name.startsWith('vellix-'))
+        && (await (await caches.open((await caches.keys()).find((name) => name.startsWith('vellix-')))).keys()).length > 5);
+    server.state.offline = true;
+    try {
+        await page.reload();
+        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title offline');
+    } finally {
+        server.state.offline = false;
+    }
+}));
