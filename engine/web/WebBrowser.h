@@ -24,8 +24,9 @@ int vx_canvas_changed();
 int vx_picture(const char* path);
 // Clears the canvas to black and draws `count` items of VX_ITEM_FLOATS
 // floats each: kind (1 picture, 2 label), id, left, top, width, height,
-// rotation (degrees clockwise on screen), mirror x, mirror y, r, g, b, a.
-void vx_draw(const float* items, int count);
+// rotation (degrees clockwise on screen), mirror x, mirror y, r, g, b, a;
+// nothing lands outside the game's screen (left, top, width, height).
+void vx_draw(const float* items, int count, int left, int top, int width, int height);
 
 // The width of a line of text in the shipped font at `pixels`.
 int vx_text_width(const char* text, int pixels);

@@ -62,29 +62,16 @@ var LibraryVellix = {
             window.addEventListener('resize', refit);
             window.addEventListener('orientationchange', refit);
             if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
-            if (window.ResizeObserver) {
-                new ResizeObserver(function (entries) {
-                    var box = entries[0].devicePixelContentBoxSize;
-                    VX.fitCanvas(box && box[0] ? box[0] : null);
-                }).observe(VX.canvas);
-            }
+            if (window.ResizeObserver) new ResizeObserver(refit).observe(VX.canvas);
             VX.fitCanvas();
         },
 
-        fitCanvas: function (deviceBox) {
+        fitCanvas: function () {
             var canvas = VX.canvas;
-            var width, height;
-            if (deviceBox) {
-                width = deviceBox.inlineSize;
-                height = deviceBox.blockSize;
-            } else {
-                var box = canvas.getBoundingClientRect();
-                var ratio = window.devicePixelRatio || 1;
-                width = Math.round(box.width * ratio);
-                height = Math.round(box.height * ratio);
-            }
-            width = Math.max(1, width);
-            height = Math.max(1, height);
+            var box = canvas.getBoundingClientRect();
+            var ratio = window.devicePixelRatio || 1;
+            var width = Math.max(1, Math.round(box.width * ratio));
+            var height = Math.max(1, Math.round(box.height * ratio));
             if (canvas.width !== width || canvas.height !== height) {
                 canvas.width = width;
                 canvas.height = height;
@@ -428,13 +415,17 @@ var LibraryVellix = {
     },
 
     vx_draw__deps: ['$VX'],
-    vx_draw: function (pointer, count) {
+    vx_draw: function (pointer, count, left, top, width, height) {
         var gl = VX.gl;
         var u = VX.uniforms;
         var f = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + count * 13);
         gl.viewport(0, 0, VX.canvas.width, VX.canvas.height);
+        gl.disable(gl.SCISSOR_TEST);
         gl.clearColor(0, 0, 0, 1);
         gl.clear(gl.COLOR_BUFFER_BIT);
+        // The bars stay black, as the desktop's letterbox keeps them.
+        gl.enable(gl.SCISSOR_TEST);
+        gl.scissor(left, VX.canvas.height - top - height, width, height);
         gl.uniform2f(u.canvasSize, VX.canvas.width, VX.canvas.height);
         gl.activeTexture(gl.TEXTURE0);
         for (var i = 0; i < count; i++) {

@@ -96,6 +96,23 @@ test('the title draws with no console error, in English and in Japanese', async 
     assert.ok(differing > 5, `only ${differing} points differ between the two titles`);
 });
 
+test('turning the phone fits the same picture into the new shape, with black bars', () => withPage(async (page) => {
+    await open(page, '?lang=en');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button');
+    await page.setViewport({ width: PHONE.height, height: PHONE.width, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+        isLandscape: true });
+    // The portrait screen now stands in the middle, scaled to the height.
+    const scale = PHONE.width / PHONE.height;
+    const middle = PHONE.height / 2;
+    const turnedPlay = { x: middle + (PLAY.x - PHONE.width / 2) * scale, y: PLAY.y * scale };
+    const picture = await until(page, (p) => looks.gold(p.at(turnedPlay.x, turnedPlay.y)), 'the play button turned');
+    const bar = picture.at(20, PHONE.width / 2);
+    assert.ok(bar.r < 8 && bar.g < 8 && bar.b < 8, `the bar is ${JSON.stringify(bar)}`);
+    // A tap lands on the same button where it now shows.
+    await tapUntil(page, turnedPlay, (p) => looks.cardBack(p.at(middle + (STOCK.x - PHONE.width / 2) * scale, STOCK.y * scale)),
+        'the deal after a tap on the turned play button');
+}));
+
 test('a whole match by touch: play, the opening card, a card onto a pile, the debug finish, the result, the title', () => withPage(async (page) => {
     await open(page, '?lang=en&seed=5&debug=1');
     await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button');
