@@ -3,6 +3,7 @@
 #include "Autoplayer.h"
 #include "DemoCounter.h"
 
+#include "TempDirectory.h"
 #include "engine/core/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,6 +278,37 @@ TEST(ScriptRunnerGameTest, RunsTheGamesFirstSceneWithAndWithoutTheAdvertNode)
     EXPECT_EQ(without.status, ScriptRunner::EXIT_BAD_LINE);
     EXPECT_EQ(without.lines.size(), 1u);
     EXPECT_TRUE(without.Line(0)["components"].contains("MainManager"));
+}
+
+// A title template without a node the title binds (a damaged install): the
+// game stops at the frame that builds the title, saying which file lacks
+// what, instead of crashing.
+TEST(ScriptRunnerGameTest, AScreenWithoutABoundNodeFailsWithStatus1NamingIt)
+{
+    const TempDirectory resources("vellix-sim-damaged");
+    for (const char* folder : { "Scenes", "Prefabs", "Trumps" })
+        std::filesystem::copy(std::filesystem::path(VELLIX_SOURCE_DIR) / "resources" / folder,
+            resources.Path() / folder, std::filesystem::copy_options::recursive);
+    const std::filesystem::path title = resources.Path() / "Prefabs/TitleManager.json";
+    std::string text;
+    {
+        std::ifstream in(title);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string button = R"("name": "ButtonStart")";
+    ASSERT_NE(text.find(button), std::string::npos);
+    text.replace(text.find(button), button.size(), R"("name": "ButtonBegin")");
+    std::ofstream(title) << text;
+
+    ScriptRunner::Options options;
+    options.run.resourceRoot = resources.Path();
+    const Result result = RunOn("frames 3\nstate\n", options);
+    EXPECT_EQ(result.status, ScriptRunner::EXIT_FAILED);
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_NE(result.errors.find("line 1: the game failed: " + title.string()
+                  + R"(: node "TitleManager/Scene/Menu": no node at path "ButtonStart")"),
+        std::string::npos)
+        << result.errors;
 }
 
 TEST(ScriptRunnerGameTest, SameSeedAndScriptGiveTheSameMatchByteForByte)
