@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include "PictureLimit.h"
 #include "TemplateError.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,8 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
     if (!ReadPngSize(file, picture.width, picture.height)) {
         picture.width = picture.height = 0;
         std::cerr << "vellix: missing or unreadable picture " << file.string() << "\n";
+    } else if (!PictureLimit::Admits(file, picture.width, picture.height)) {
+        picture.width = picture.height = 0;
     }
     pictures.emplace(picture.path, picture);
     return picture;

@@ -174,7 +174,7 @@ SurfacePtr SdlRenderer::ReadWindow()
     if (surface
         && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
         for (int row = 0; row < height; ++row) {
-            auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch);
+            uint32_t* pixels = SdlSurfaces::Row(*surface, row);
             for (int column = 0; column < width; ++column)
                 pixels[column] |= 0xFF000000u;
         }

@@ -52,8 +52,7 @@ bool SdlSurfaces::IsOpaque(SDL_Surface& surface)
     bool opaque = true;
     SDL_LockSurface(&surface);
     for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row
-            = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+        const uint32_t* row = Row(surface, y);
         for (int x = 0; x < surface.w && opaque; ++x)
             opaque = (row[x] >> 24) == 0xFF;
     }
@@ -67,7 +66,7 @@ void SdlSurfaces::Tint(SDL_Surface& surface, Color tint)
     const uint32_t r = factor(tint.r), g = factor(tint.g), b = factor(tint.b), a = factor(tint.a);
     SDL_LockSurface(&surface);
     for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+        uint32_t* row = Row(surface, y);
         for (int x = 0; x < surface.w; ++x) {
             const uint32_t p = row[x];
             row[x] = (((p >> 24) * a >> 8) << 24) | ((((p >> 16) & 0xff) * r >> 8) << 16)

@@ -4,8 +4,10 @@
 #include "engine/core/Color.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -27,6 +29,13 @@ public:
     static std::array<uint8_t, 4> ToBytes(Color color)
     {
         return { ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a) };
+    }
+    // Row y of a 32-bit surface. The offset is counted in size_t: y × pitch
+    // passes the int range long before a surface reaches SDL's size limit.
+    static uint32_t* Row(SDL_Surface& surface, int y)
+    {
+        return reinterpret_cast<uint32_t*>(
+            static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch));
     }
     // True when every pixel of an ARGB8888 surface has full alpha.
     static bool IsOpaque(SDL_Surface& surface);

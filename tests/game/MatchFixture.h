@@ -142,6 +142,7 @@ protected:
     }
     int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
 
+    ShellWorld world;
     engine::MemoryKeyValueStore store;
     std::string sceneOverrides; // set before StartMatch
 
@@ -184,6 +185,4 @@ private:
             if (!isListed(stock.Child(i)->Name()))
                 stock.Child(i)->SetParent(&Drop(0));
     }
-
-    ShellWorld world;
 };

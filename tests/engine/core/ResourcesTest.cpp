@@ -50,6 +50,45 @@ TEST_F(ResourcesTest, MissingOrDamagedPictureIsInvalidAndSaysSoOnce)
     EXPECT_NE(said.find("Trumps/none.png"), std::string::npos) << said;
 }
 
+// A header that claims more than any picture of the game could be is a
+// broken file: invalid, so a card keeps its rectangle, and named once.
+TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
+{
+    const struct {
+        const char* path;
+        uint32_t width;
+        uint32_t height;
+        bool valid;
+    } cases[] = {
+        { "Edge", 8192, 8192, true },
+        { "Wide", 8193, 200, false },
+        { "Tall", 140, 60000, false },
+        { "Huge", 60000, 60000, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteResource(std::string(c.path) + ".png", PngHeader(c.width, c.height));
+        ::testing::internal::CaptureStderr();
+        const Picture picture = resources.LoadPicture(c.path);
+        resources.LoadPicture(c.path);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(picture.IsValid(), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_EQ(said,
+            "vellix: picture " + (root / (std::string(c.path) + ".png")).string() + " claims " + std::to_string(c.width)
+                + " x " + std::to_string(c.height) + " pixels, more than 8192 on a side; it is not drawn\n");
+        Node* card = scene.CreateNode(c.path);
+        card->SetSize({ 140, 200 });
+        auto* image = card->AddComponent<Image>();
+        image->SetPicture(c.path);
+        image->SetNativeSize();
+        EXPECT_EQ(card->Size(), (Vec2 { 140, 200 }));
+    }
+}
+
 TEST_F(ResourcesTest, MissingClipIsSilence)
 {
     ::testing::internal::CaptureStderr();
