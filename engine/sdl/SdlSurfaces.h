@@ -19,6 +19,9 @@ class SdlSurfaces {
 public:
     // The file decoded as ARGB8888; nullptr when it is missing or broken.
     static SurfacePtr Load(const std::filesystem::path& file);
+    // Writes the surface as a PNG file; answers why it could not, or an
+    // empty text once every byte is on its way to the disk.
+    static std::string SavePng(SDL_Surface& surface, const std::filesystem::path& file);
     // A smoothly scaled ARGB8888 copy of `source` (ARGB8888) at width × height.
     static SurfacePtr Scaled(SDL_Surface& source, int width, int height);
     // Multiplies every pixel's colour and alpha by `tint`.
