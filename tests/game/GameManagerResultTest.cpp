@@ -95,8 +95,14 @@ TEST_P(GameManagerEndingTest, ResultsStreaksAndStatistics)
         Gm()->DebugGame(1);
     else
         LayEnding(static_cast<Ending>(c.ending));
+    store.writes.clear();
     UntilResult();
 
+    // The whole result in one write: a crash lands all of it or none.
+    const std::vector<std::vector<std::string>> oneWrite = { { "record_0", "record_1", "record_2", "record_3",
+        "record_4", "record_5", "record_6", "record_7", "record_8", "record_9", "savedata_option_",
+        "savedata_option_sound", "savedata_game_001", "savedata_game_002" } };
+    EXPECT_EQ(store.writes, oneWrite);
     EXPECT_EQ(Badge(), c.badge);
     EXPECT_TRUE(Gm()->goGameEnd->ActiveSelf());
     EXPECT_FALSE(Gm()->goGameFinish->ActiveSelf());

@@ -143,7 +143,7 @@ protected:
     int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
 
     ShellWorld world;
-    engine::MemoryKeyValueStore store;
+    RecordingStore store;
     std::string sceneOverrides; // set before StartMatch
 
 private:
