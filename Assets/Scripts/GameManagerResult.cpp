@@ -6,8 +6,13 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+
+// A streak edited up to the 32-bit limit stays there instead of wrapping
+// round to a negative number.
+int OneMore(int streak) { return streak < std::numeric_limits<int>::max() ? streak + 1 : streak; }
 
 // The statistics and the streaks of a match land in one write, so a crash
 // in between can never leave one more win beside an unchanged streak.
@@ -45,7 +50,7 @@ void GameManager::DrawVictoryOrDefeat()
         ProcRecord(DataGameRecord::RECORD_PUT_KEEP, bestRun);
     } else if (isMeOut) {
         ShowNode(goGameEndWin, true);
-        ++mainManager.continueWin;
+        mainManager.continueWin = OneMore(mainManager.continueWin);
         mainManager.continueLose = 0;
         ProcRecord(DataGameRecord::RECORD_WIN, 1);
         ProcRecord(DataGameRecord::RECORD_PUT_KEEP, bestRun);
@@ -54,7 +59,7 @@ void GameManager::DrawVictoryOrDefeat()
     } else if (isEnemyOut) {
         ShowNode(goGameEndLose, true);
         mainManager.continueWin = 0;
-        ++mainManager.continueLose;
+        mainManager.continueLose = OneMore(mainManager.continueLose);
         ProcRecord(DataGameRecord::RECORD_LOSE, 1);
         ProcRecord(DataGameRecord::RECORD_PUT_KEEP, bestRun);
         ProcRecord(DataGameRecord::RECORD_MAXIMUM_CONTINUE_LOSE, mainManager.continueLose);
