@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -181,6 +183,44 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLine,
         BadLine { "autoplay maybe", "line 3: 'maybe' is neither on nor off" },
         BadLine { "until DemoCounter 3", "line 3: 'DemoCounter' is not CLASS.FIELD" },
         BadLine { "until DemoCounter.colour 3", "line 3: DemoCounter has no inspected field 'colour'" }));
+
+// A line up to 1 MiB runs; a longer one is refused by its number before
+// it is held whole, and nothing after it runs.
+TEST(ScriptRunnerTest, ALineLongerThanOneMebibyteIsRefused)
+{
+    const std::string atLimit = "# " + std::string(ScriptRunner::MAX_LINE_BYTES - 2, 'x');
+    const Result fits = RunScript("frames 1\n" + atLimit + "\nstate\n");
+    EXPECT_EQ(fits.status, ScriptRunner::EXIT_OK) << fits.errors.substr(0, 200);
+    EXPECT_EQ(fits.lines.size(), 1u);
+
+    const Result tooLong = RunScript("frames 1\n" + atLimit + "x\nstate\n");
+    EXPECT_EQ(tooLong.status, ScriptRunner::EXIT_BAD_LINE);
+    EXPECT_TRUE(tooLong.lines.empty());
+    EXPECT_EQ(tooLong.errors, "line 2: the line is longer than 1048576 bytes\n");
+}
+
+// A script that cannot be read is no empty script: vellix-sim fails as for
+// a missing one, with status 2, and so does a stream that fails mid-way.
+TEST(ScriptRunnerTest, AScriptThatCannotBeReadFailsWithStatus2)
+{
+    const TempDirectory folder("vellix-sim-script");
+    const std::string sim = VELLIX_BIN_DIR "/vellix-sim --script ";
+    const std::string quiet = " 2> " + (folder.Path() / "err").string();
+    const int directory = std::system((sim + folder.Path().string() + quiet).c_str());
+    EXPECT_EQ(WIFEXITED(directory) ? WEXITSTATUS(directory) : -1, ScriptRunner::EXIT_BAD_LINE);
+    std::ifstream said(folder.Path() / "err");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>()),
+        "vellix-sim: cannot read the script '" + folder.Path().string() + "': it is a directory\n");
+    const int missing = std::system((sim + (folder.Path() / "none").string() + quiet).c_str());
+    EXPECT_EQ(WIFEXITED(missing) ? WEXITSTATUS(missing) : -1, ScriptRunner::EXIT_BAD_LINE);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner({}, out, err);
+    std::ifstream unreadable(folder.Path());
+    EXPECT_EQ(runner.Run(unreadable), ScriptRunner::EXIT_BAD_LINE);
+    EXPECT_EQ(err.str(), "line 1: the script cannot be read\n");
+}
 
 // Counts its frames and presses the demo button on the third.
 class CountingBot : public Autoplayer {
