@@ -74,12 +74,15 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
 {
     if (auto found = clips.find(resourcePath); found != clips.end())
         return found->second;
+    // A file that is there but cannot be decoded is the backend's to report:
+    // it knows why, and the player reads about it once.
     AudioClip clip { std::string(resourcePath) };
     std::filesystem::path file = FilePath(resourcePath, ".wav");
-    if (std::filesystem::exists(file))
+    std::error_code error;
+    if (std::filesystem::exists(file, error))
         clip.id = audio.LoadClip(file.string());
-    if (clip.id == 0)
-        std::cerr << "vellix: missing or unreadable sound " << file.string() << "\n";
+    else
+        std::cerr << "vellix: missing sound " << file.string() << "; it plays as silence\n";
     clip.length = audio.ClipLength(clip.id);
     clips.emplace(clip.path, clip);
     return clip;

@@ -89,13 +89,22 @@ TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
     }
 }
 
-TEST_F(ResourcesTest, MissingClipIsSilence)
+// Missing or broken, a clip is silence, and the file is named once: by the
+// resources when it is not there, by the audio backend when it is broken.
+TEST_F(ResourcesTest, MissingOrBrokenClipIsSilenceNamedOnce)
 {
-    ::testing::internal::CaptureStderr();
-    AudioClip clip = resources.LoadClip("Sounds/none");
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(clip.IsValid());
-    EXPECT_EQ(clip.path, "Sounds/none");
+    WriteResource("Sounds/broken.wav", "not a sound");
+    for (const char* path : { "Sounds/none", "Sounds/broken" }) {
+        SCOPED_TRACE(path);
+        ::testing::internal::CaptureStderr();
+        AudioClip clip = resources.LoadClip(path);
+        resources.LoadClip(path);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(clip.IsValid());
+        EXPECT_EQ(clip.path, path);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find((root / (std::string(path) + ".wav")).string()), std::string::npos) << said;
+    }
 }
 
 TEST_F(ResourcesTest, LocateFindsTheTreeBesideOrAboveTheExecutable)
