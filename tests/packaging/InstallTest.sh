@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# InstallTest.sh <build> <bindir> <datadir> <datarootdir> <mandir> <docdir>:
+# InstallTest.sh <build> <bindir> <datadir> <datarootdir> <mandir> <docdir> <app id>:
 # `cmake --install` puts every file where its readers look for it, whatever
 # DATADIR is, and the uninstall target then removes every file and every
 # folder the installs made, installing twice included, while a folder that
 # was there before stays, empty or with another program's file in it.
 set -euo pipefail
-build="$1" bindir="$2" datadir="$3" datarootdir="$4" mandir="$5" docdir="$6"
+build="$1" bindir="$2" datadir="$3" datarootdir="$4" mandir="$5" docdir="$6" appId="$7"
 
 # The build's own record of what was installed from it stays as it was.
 work="$(mktemp -d)"
@@ -36,7 +36,8 @@ for time in first second; do
 done
 for file in "$bindir/vellix" "$datadir/vellix/resources/Scenes/Main.json" \
     "$datarootdir/applications/vellix.desktop" "$datarootdir/icons/hicolor/48x48/apps/vellix.png" \
-    "$datarootdir/icons/hicolor/512x512/apps/vellix.png" "$mandir/man6/vellix.6.gz" "$docdir/copyright" "$docdir/changelog.gz"; do
+    "$datarootdir/icons/hicolor/512x512/apps/vellix.png" "$datarootdir/metainfo/$appId.metainfo.xml" \
+    "$mandir/man6/vellix.6.gz" "$docdir/copyright" "$docdir/changelog.gz"; do
     if [ ! -f "$root/usr/$file" ]; then
         echo "the install has no $file" >&2
         exit 1
