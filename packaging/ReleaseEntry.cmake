@@ -1,8 +1,7 @@
 # vellix_read_release_entry(changelog): the release this build makes, read
 # from the top entry of the Debian changelog that the package carries. Its
 # version must be the project's; its signature line gives the maintainer and
-# the release date, which the metainfo, the manual page and the copyright
-# file show.
+# the release date, which the metainfo, the manual page and the package show.
 # Sets VELLIX_MAINTAINER ("Name <address>") and VELLIX_RELEASE_DATE
 # (YYYY-MM-DD).
 
