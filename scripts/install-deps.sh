@@ -1,9 +1,11 @@
 # Installs the Debian packages that building, playing and testing Vellix
-# need, when any of them is missing. Sourced by play.sh, test.sh and web.sh;
-# runs apt-get through sudo unless it already runs as root (CI runs as root,
-# without standard input, so nothing here may ask a question). The browser's
-# packages are a list of their own, installed only by what builds or tests
-# the web version (vellix_install_web_deps).
+# need, when any of them is missing. Sourced by play.sh, test.sh, package.sh
+# and web.sh; runs apt-get through sudo unless it already runs as root (CI
+# runs as root, without standard input, so nothing here may ask a
+# question). A script that needs more than these calls vellix_install_deps
+# again with the extra packages. The browser's packages are a list of their
+# own, installed only by what builds or tests the web version
+# (vellix_install_web_deps).
 
 VELLIX_PACKAGES=(
     cmake g++ make pkg-config
@@ -11,6 +13,7 @@ VELLIX_PACKAGES=(
     nlohmann-json3-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick clang-format
+    dpkg-dev desktop-file-utils appstream man-db
 )
 
 # The web version: Emscripten (with its clang, lld and binaryen) and the
@@ -21,7 +24,7 @@ VELLIX_WEB_PACKAGES=(
 )
 
 vellix_install_deps() {
-    vellix_install_packages "${VELLIX_PACKAGES[@]}"
+    vellix_install_packages "${VELLIX_PACKAGES[@]}" "$@"
 }
 
 # npm comes with Node.js on machines whose Node.js is not Debian's, and
