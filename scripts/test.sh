@@ -6,7 +6,9 @@
 #      SDL's dummy driver;
 #   3. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
 #      running every test that needs no display, on the pictures and sounds
-#      that the Release build generated.
+#      that the Release build generated;
+#   4. the browser version (scripts/web.sh --build-only, into build/web) and
+#      its tests in headless Chromium (tests/web).
 # Installs the Debian packages it needs first, when any is missing.
 set -euo pipefail
 
@@ -36,5 +38,12 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIX_SANITIZE=ON 
     -DVELLIX_WITH_BENCH=OFF -DVELLIX_SHARED_RESOURCES="$PWD/build/release/resources"
 cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
+
+echo "== web build and the browser tests"
+bash scripts/web.sh --build-only
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+# The bot's three matches take two minutes of real time; the other files
+# run beside them.
+node --test --test-concurrency=3 tests/web/game/
 
 echo "== all tests passed"

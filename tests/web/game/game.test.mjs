@@ -72,6 +72,21 @@ async function withPage(run) {
 const pileFace = (p, x) => looks.cardFace(p.at(at(x + CARD_EDGE, 0).x, at(x + CARD_EDGE, 0).y));
 const putOutTheOpeningCards = (page) =>
     tapUntil(page, STOCK, (p) => pileFace(p, PILES[0]) && pileFace(p, PILES[1]), 'the opening cards');
+// How many points of a grid over the design area differ clearly between two
+// pictures of the page.
+function pointsApart(one, other) {
+    let differing = 0;
+    for (let y = -900; y <= 900; y += 60)
+        for (let x = -500; x <= 500; x += 50) {
+            const point = at(x, y);
+            const a = one.at(point.x, point.y);
+            const b = other.at(point.x, point.y);
+            differing += Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) > 60 ? 1 : 0;
+        }
+    return differing;
+}
+let titles; // the English and Japanese titles of the first test
+
 const saved = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('vellix.save') || '{}'));
 
 test('the title draws with no console error, in English and in Japanese', async () => {
@@ -85,15 +100,9 @@ test('the title draws with no console error, in English and in Japanese', async 
         });
     }
     // The two title backgrounds differ: the Japanese one is not the English one.
-    let differing = 0;
-    for (let y = -900; y <= 900; y += 60)
-        for (let x = -500; x <= 500; x += 50) {
-            const point = at(x, y);
-            const en = pictures.en.at(point.x, point.y);
-            const ja = pictures.ja.at(point.x, point.y);
-            differing += Math.abs(en.r - ja.r) + Math.abs(en.g - ja.g) + Math.abs(en.b - ja.b) > 60 ? 1 : 0;
-        }
+    const differing = pointsApart(pictures.en, pictures.ja);
     assert.ok(differing > 5, `only ${differing} points differ between the two titles`);
+    titles = pictures;
 });
 
 test('turning the phone fits the same picture into the new shape, with black bars', () => withPage(async (page) => {
@@ -115,6 +124,7 @@ test('turning the phone fits the same picture into the new shape, with black bar
 
 test('a whole match by touch: play, the opening card, a card onto a pile, the debug finish, the result, the title', () => withPage(async (page) => {
     await open(page, '?lang=en&seed=5&debug=1');
+    const plays = (await saved(page)).record_0 || 0;
     await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button');
     await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK.x, STOCK.y)), 'the deal');
     await putOutTheOpeningCards(page);
@@ -145,7 +155,7 @@ test('a whole match by touch: play, the opening card, a card onto a pile, the de
     await tapUntil(page, at(0, -320), (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title again');
 
     const store = await saved(page);
-    assert.equal(store.record_0, 1);
+    assert.equal(store.record_0, plays + 1);
     assert.equal(store.savedata_thanks_, 1);
     assert.equal(store.savedata_option_, 1);
     assert.deepEqual(page.errors, []);
@@ -222,4 +232,48 @@ test('after one visit the game starts with the network cut', () => withPage(asyn
     } finally {
         server.state.offline = false;
     }
+}));
+
+test('the browser\'s languages pick the game\'s: the first of Japanese and English', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, 'languages', { get: () => ['fr-FR', 'ja-JP', 'en-US'] });
+    });
+    await open(page);
+    const title = await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title');
+    assert.ok(pointsApart(title, titles.ja) < 3, 'not the Japanese title');
+    assert.ok(pointsApart(title, titles.en) > 5, 'the English title');
+    assert.deepEqual(page.errors, []);
+}));
+
+test('bad query parameters are ignored with a line each, and the game starts', () => withPage(async (page) => {
+    await open(page, '?lang=fr&seed=x&autoplay=0&colour=red&debug=1');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title');
+    const said = page.lines.filter((line) => line.includes('is ignored'));
+    assert.equal(said.length, 4, said.join('\n'));
+    assert.deepEqual(page.errors, []);
+}));
+
+test('a damaged save is kept aside, never lost, and the game starts afresh', () => withPage(async (page) => {
+    await page.goto(server.url + 'manifest.webmanifest');
+    await page.evaluate(() => {
+        localStorage.setItem('vellix.save', '{"record_0": 12, "savedata_option_": ');
+        localStorage.removeItem('vellix.save.damaged');
+    });
+    await open(page, '?lang=en');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title');
+    assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save.damaged')), '{"record_0": 12, "savedata_option_": ');
+    assert.equal((await saved(page)).savedata_option_, 1);
+    assert.equal(page.lines.filter((line) => line.includes('cannot be read')).length, 1);
+    assert.deepEqual(page.errors, []);
+}));
+
+test('with no storage at all the game plays on in memory, and says so once', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', { get: () => { throw new DOMException('no storage', 'SecurityError'); } });
+    });
+    await open(page, '?lang=en&debug=1');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the title');
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK.x, STOCK.y)), 'the deal');
+    assert.equal(page.lines.filter((line) => line.includes('keeps no storage')).length, 1);
+    assert.deepEqual(page.errors, []);
 }));

@@ -41,8 +41,8 @@ export async function serve(folder) {
     };
 }
 
-export async function launch() {
-    const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'];
+export async function launch(extra = []) {
+    const args = [...extra, '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args });
 }
