@@ -17,11 +17,11 @@
 #include "engine/web/WebBrowser.h"
 #include "engine/web/WebKeyValueStore.h"
 #include "engine/web/WebPlatform.h"
+#include "engine/web/WebSystem.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -33,14 +33,6 @@ namespace {
 constexpr const char* RESOURCE_ROOT = "/resources";
 constexpr const char* SAVE_KEY = "vellix.save";
 constexpr const char* ONE_TAB_LOCK = "vellix.game";
-
-std::string PageQuery()
-{
-    char* query = vx_query();
-    std::string text = query ? query : "";
-    std::free(query);
-    return text;
-}
 
 // On the console, and on the page in place of the game.
 void Fail(const std::string& message)
@@ -161,7 +153,7 @@ void OnPrepared(void*)
 
 int main()
 {
-    pageOptions = PageOptions::Parse(PageQuery());
+    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
     for (const std::string& problem : pageOptions.problems)
         vx_console_warn(problem.c_str());
     vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, &OnPrepared, nullptr);

@@ -21,19 +21,7 @@ InputState SdlInput::Poll()
     InputState state;
     state.screenWidth = screenWidth;
     state.screenHeight = screenHeight;
-    state.pointer = latestPosition;
-    if (!edges.empty()) {
-        const Edge edge = edges.front();
-        edges.pop_front();
-        state.wentDown = edge.down;
-        state.released = !edge.down;
-        heldReported = edge.down;
-        if (!edges.empty())
-            state.pointer = edge.position; // more to come: this frame sees the pointer where it pressed
-    }
-    state.pointerHeld = heldReported;
-    state.pointerDelta = state.pointer - lastReported;
-    lastReported = state.pointer;
+    pointer.Poll(state);
     state.backHeld = backDown || backPressedSincePoll;
     backPressedSincePoll = false;
     return state;
@@ -130,15 +118,6 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& event)
         window.ToggleFullscreen();
 }
 
-// A press while already pressed (mouse and finger together) or a release
-// while already released adds no edge: presses and releases alternate.
-void SdlInput::OnPointer(Vec2 position, int change)
-{
-    latestPosition = position;
-    if (change == 0 || (change > 0) == pressedNow)
-        return;
-    pressedNow = change > 0;
-    edges.push_back({ pressedNow, position });
-}
+void SdlInput::OnPointer(Vec2 position, int change) { pointer.OnPointer(position, change); }
 
 } // namespace engine

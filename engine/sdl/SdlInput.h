@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/InputSource.h"
+#include "engine/core/PointerQueue.h"
 
 #include <SDL.h>
 
-#include <deque>
 #include <functional>
 
 namespace engine {
@@ -36,11 +36,6 @@ public:
     void WaitUntilRestored();
 
 private:
-    struct Edge {
-        bool down;
-        Vec2 position;
-    };
-
     void Handle(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnKey(const SDL_KeyboardEvent& event);
@@ -52,11 +47,7 @@ private:
     int screenHeight;
     std::function<void()> onWindowChanged;
 
-    std::deque<Edge> edges;
-    Vec2 latestPosition;
-    Vec2 lastReported;
-    bool pressedNow = false; // the button as the events last left it
-    bool heldReported = false; // the button as the game last saw it
+    PointerQueue pointer;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     bool backDown = false;

@@ -11,9 +11,7 @@ namespace engine {
 
 namespace {
 
-// KeyboardEvent.code names the key where it sits, whatever the layout says
-// it is, so Z and X stay under the fingers on any keyboard.
-constexpr std::array<std::pair<std::string_view, Key>, 10> GAME_KEYS { {
+constexpr std::array<std::pair<std::string_view, Key>, 8> KEYS_BY_PLACE { {
     { "Tab", Key::Tab },
     { "Enter", Key::Enter },
     { "NumpadEnter", Key::Enter },
@@ -22,8 +20,12 @@ constexpr std::array<std::pair<std::string_view, Key>, 10> GAME_KEYS { {
     { "ArrowRight", Key::Right },
     { "ArrowUp", Key::Up },
     { "ArrowDown", Key::Down },
-    { "KeyZ", Key::Z },
-    { "KeyX", Key::X },
+} };
+constexpr std::array<std::pair<std::string_view, Key>, 4> KEYS_BY_LETTER { {
+    { "z", Key::Z },
+    { "Z", Key::Z },
+    { "x", Key::X },
+    { "X", Key::X },
 } };
 
 } // namespace
@@ -39,11 +41,14 @@ WebInput::WebInput(int screenWidth, int screenHeight, std::function<Vec2(Vec2)> 
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebInput::OnKey);
 }
 
-std::optional<Key> WebInput::KeyFor(std::string_view code)
+std::optional<Key> WebInput::KeyFor(std::string_view code, std::string_view key)
 {
-    for (const auto& [name, key] : GAME_KEYS)
+    for (const auto& [name, game] : KEYS_BY_PLACE)
         if (name == code)
-            return key;
+            return game;
+    for (const auto& [letter, game] : KEYS_BY_LETTER)
+        if (letter == key)
+            return game;
     return std::nullopt;
 }
 
@@ -52,19 +57,7 @@ InputState WebInput::Poll()
     InputState state;
     state.screenWidth = screenWidth;
     state.screenHeight = screenHeight;
-    state.pointer = latestPosition;
-    if (!edges.empty()) {
-        const Edge edge = edges.front();
-        edges.pop_front();
-        state.wentDown = edge.down;
-        state.released = !edge.down;
-        heldReported = edge.down;
-        if (!edges.empty())
-            state.pointer = edge.position; // more to come: this frame sees the pointer where it pressed
-    }
-    state.pointerHeld = heldReported;
-    state.pointerDelta = state.pointer - lastReported;
-    lastReported = state.pointer;
+    pointer.Poll(state);
     state.backHeld = escapeDown || backSincePoll;
     backSincePoll = false;
     backFromHistory = std::exchange(historyBackSincePoll, false);
@@ -72,16 +65,10 @@ InputState WebInput::Poll()
     return state;
 }
 
-// A press while pressed or a release while released adds no edge, so
-// presses and releases alternate.
 void WebInput::OnPointer(void* self, int change, float x, float y)
 {
     auto& input = *static_cast<WebInput*>(self);
-    input.latestPosition = input.toScreen({ x, y });
-    if (change == 0 || (change > 0) == input.pressedNow)
-        return;
-    input.pressedNow = change > 0;
-    input.edges.push_back({ input.pressedNow, input.latestPosition });
+    input.pointer.OnPointer(input.toScreen({ x, y }), change);
 }
 
 void WebInput::OnBack(void* self)
@@ -103,7 +90,7 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
         input.backSincePoll = input.backSincePoll || down;
         return EM_TRUE;
     }
-    const std::optional<Key> key = KeyFor(code);
+    const std::optional<Key> key = KeyFor(code, event->key);
     if (!key || event->ctrlKey || event->altKey || event->metaKey)
         return EM_FALSE;
     if (down)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/InputSource.h"
+#include "engine/core/PointerQueue.h"
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -12,12 +12,12 @@ struct EmscriptenKeyboardEvent;
 namespace engine {
 
 // The page's events turned into the engine's per-frame input. Pointer
-// Events (touch, pen or mouse) drive the one pointer, the first finger only;
-// presses and releases are queued and handed out one per frame, as on the
-// desktop, so a quick tap still gives a frame that went down and a later one
-// that released. The back gesture (popstate) and Escape are the back key,
-// held for at least one frame; Tab (with Shift), Enter, Space, the arrows, Z
-// and X are the game's keys, and the page gets none of them for itself.
+// Events (touch, pen or mouse) drive the one pointer, the first finger only,
+// through the same queue as on the desktop (PointerQueue). The back gesture
+// (popstate) and Escape are the back key, held for at least one frame; Tab
+// (with Shift), Enter, Space, the arrows, Z and X are the game's keys, handed
+// out with the next frame, and the page gets none of them for itself. With
+// Ctrl, Alt or the system key held a key belongs to the browser.
 class WebInput : public InputSource {
 public:
     // `toScreen` turns a canvas pixel into a pixel of the game's screen.
@@ -30,14 +30,12 @@ public:
     // The back key went by in the last frame (the history entry is spent).
     bool TookBack() const { return backFromHistory; }
 
-    static std::optional<Key> KeyFor(std::string_view code);
+    // The game's key for a KeyboardEvent: the arrows and the others by
+    // where they sit (`code`), the letters by what they say (`key`), as the
+    // desktop reads the letter printed on the key.
+    static std::optional<Key> KeyFor(std::string_view code, std::string_view key);
 
 private:
-    struct Edge {
-        bool down;
-        Vec2 position;
-    };
-
     static void OnPointer(void* self, int change, float x, float y);
     static void OnBack(void* self);
     static int OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
@@ -45,11 +43,7 @@ private:
     int screenWidth;
     int screenHeight;
     std::function<Vec2(Vec2)> toScreen;
-    std::deque<Edge> edges;
-    Vec2 latestPosition;
-    Vec2 lastReported;
-    bool pressedNow = false; // the pointer as the events last left it
-    bool heldReported = false; // the pointer as the game last saw it
+    PointerQueue pointer;
     bool escapeDown = false;
     bool backSincePoll = false;
     bool historyBackSincePoll = false;

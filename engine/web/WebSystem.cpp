@@ -14,20 +14,22 @@ namespace {
 
 constexpr const char* STORE_DEEP_LINK = "market://";
 
-std::string BrowserLanguages()
+// A string the browser made for us, freed once copied.
+std::string Taken(char* text)
 {
-    char* joined = vx_languages();
-    std::string tags = joined ? joined : "";
-    std::free(joined);
-    return tags;
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
 }
 
 } // namespace
 
 WebSystem::WebSystem(std::optional<std::string> languageOverride)
-    : language(languageOverride ? *languageOverride : FirstGameLanguage(BrowserLanguages()))
+    : language(languageOverride ? *languageOverride : FirstGameLanguage(Taken(vx_languages())))
 {
 }
+
+std::string WebSystem::PageQuery() { return Taken(vx_query()); }
 
 std::string WebSystem::FirstGameLanguage(const std::string& tags)
 {

@@ -21,6 +21,8 @@ public:
     LocalTime Now() const override;
     void ConsoleLog(const std::string& line) override;
 
+    // The page's query (location.search, "?lang=ja&seed=3").
+    static std::string PageQuery();
     // The first of "ja" and "en" among the comma-separated language tags
     // ("fr-FR,ja-JP,en"); "en" when neither is there.
     static std::string FirstGameLanguage(const std::string& tags);

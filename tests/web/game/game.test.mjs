@@ -219,6 +219,14 @@ test('the back gesture: on the idle menu it leaves the page, elsewhere it is the
     assert.deepEqual(page.errors, []);
 }));
 
+test('Escape is the back key too: on the idle menu it leaves the page', () => withPage(async (page) => {
+    await page.goto('about:blank');
+    await open(page, '?lang=en');
+    await until(page, (p) => looks.gold(p.at(PLAY.x, PLAY.y)), 'the play button');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
+}));
+
 test('after one visit the game starts with the network cut', () => withPage(async (page) => {
     await open(page, '?lang=en');
     await page.evaluate(() => navigator.serviceWorker.ready);

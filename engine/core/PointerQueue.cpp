@@ -1,0 +1,31 @@
+#include "PointerQueue.h"
+
+namespace engine {
+
+void PointerQueue::OnPointer(Vec2 position, int change)
+{
+    latestPosition = position;
+    if (change == 0 || (change > 0) == pressedNow)
+        return;
+    pressedNow = change > 0;
+    edges.push_back({ pressedNow, position });
+}
+
+void PointerQueue::Poll(InputState& state)
+{
+    state.pointer = latestPosition;
+    if (!edges.empty()) {
+        const Edge edge = edges.front();
+        edges.pop_front();
+        state.wentDown = edge.down;
+        state.released = !edge.down;
+        heldReported = edge.down;
+        if (!edges.empty())
+            state.pointer = edge.position; // more to come: this frame sees the pointer where it pressed
+    }
+    state.pointerHeld = heldReported;
+    state.pointerDelta = state.pointer - lastReported;
+    lastReported = state.pointer;
+}
+
+} // namespace engine
