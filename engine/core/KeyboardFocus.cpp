@@ -1,0 +1,233 @@
+#include "KeyboardFocus.h"
+
+#include "FieldVisitor.h"
+#include "Node.h"
+#include "Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+Vec2 Centre(const Node& node)
+{
+    const Vec3 world = node.WorldPosition();
+    return { world.x, world.y };
+}
+
+bool Holds(const std::vector<Node*>& buttons, const Node* node)
+{
+    return node && std::find(buttons.begin(), buttons.end(), node) != buttons.end();
+}
+
+// Rows by whole units, so buttons laid out on one line read left to right.
+bool ReadsBefore(const Node* a, const Node* b)
+{
+    const Vec2 pa = Centre(*a);
+    const Vec2 pb = Centre(*b);
+    const float rowA = std::round(pa.y);
+    const float rowB = std::round(pb.y);
+    return rowA != rowB ? rowA > rowB : pa.x < pb.x;
+}
+
+bool IsMovingKey(Key key) { return key != Key::Enter && key != Key::Space; }
+
+// The edges reach this far under the corners at each end, so that rounding
+// to whole pixels never opens a gap between the pieces.
+constexpr float EDGE_OVERLAP = 2.0f;
+
+float DistanceSquared(Vec2 a, Vec2 b)
+{
+    const Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+} // namespace
+
+void KeyboardFocus::OnCreate() { ring.SetPrototype(GetNode().FindChild("Ring")); }
+
+void KeyboardFocus::OnFrame()
+{
+    keyboard.Update(GetScene());
+    if (!keyboard.IsActive()) {
+        ring.Unmark();
+        lastInReach.clear();
+        return;
+    }
+    const std::vector<Node*> buttons = ButtonsInReach();
+    bool justPlaced = FollowScreen(buttons);
+    for (const KeyPress& press : GetScene().Input().keys) {
+        if (!std::exchange(justPlaced, false) || !IsMovingKey(press.key))
+            Handle(press, buttons);
+    }
+    ShowRing();
+    lastInReach.assign(buttons.begin(), buttons.end());
+    focusedCentre.reset();
+    if (focused)
+        focusedCentre = Centre(*focused);
+}
+
+std::vector<Node*> KeyboardFocus::ButtonsInReach() const
+{
+    std::vector<Node*> buttons = GetScene().ReachableButtons();
+    std::stable_sort(buttons.begin(), buttons.end(), ReadsBefore);
+    return buttons;
+}
+
+bool KeyboardFocus::FollowScreen(const std::vector<Node*>& buttons)
+{
+    if (Holds(buttons, focused.Get()))
+        return false;
+    const bool sameScreen = std::any_of(
+        lastInReach.begin(), lastInReach.end(), [&](const NodeHandle& button) { return Holds(buttons, button.Get()); });
+    Node* next = nullptr;
+    if (sameScreen && focusedCentre) {
+        next = *std::min_element(buttons.begin(), buttons.end(), [&](const Node* a, const Node* b) {
+            return DistanceSquared(Centre(*a), *focusedCentre) < DistanceSquared(Centre(*b), *focusedCentre);
+        });
+    } else {
+        if (!buttons.empty())
+            next = Holds(buttons, returnTo.Get()) ? returnTo.Get() : buttons.front();
+        if (focused)
+            returnTo = focused;
+    }
+    focused = next;
+    return next != nullptr;
+}
+
+void KeyboardFocus::Handle(const KeyPress& press, const std::vector<Node*>& buttons)
+{
+    switch (press.key) {
+    case Key::Tab:
+        Step(press.shift ? -1 : 1, buttons);
+        break;
+    case Key::Up:
+        MoveToward({ 0.0f, 1.0f }, buttons);
+        break;
+    case Key::Down:
+        MoveToward({ 0.0f, -1.0f }, buttons);
+        break;
+    case Key::Left:
+        MoveToward({ -1.0f, 0.0f }, buttons);
+        break;
+    case Key::Right:
+        MoveToward({ 1.0f, 0.0f }, buttons);
+        break;
+    case Key::Enter:
+    case Key::Space:
+        if (!press.repeat)
+            Press();
+        break;
+    case Key::Z:
+    case Key::X:
+        break;
+    }
+}
+
+void KeyboardFocus::Step(int by, const std::vector<Node*>& buttons)
+{
+    if (buttons.empty())
+        return;
+    const auto count = static_cast<int>(buttons.size());
+    const auto at = static_cast<int>(std::find(buttons.begin(), buttons.end(), focused.Get()) - buttons.begin());
+    focused = buttons[static_cast<size_t>(((at + by) % count + count) % count)];
+}
+
+// The nearest button ahead, where a button straying off to the side counts
+// double; one within 45 degrees of the key's direction goes before any
+// other, so Right on a row goes along the row and not down to the next one.
+void KeyboardFocus::MoveToward(Vec2 direction, const std::vector<Node*>& buttons)
+{
+    if (!focused)
+        return;
+    const Vec2 from = Centre(*focused);
+    Node* best = nullptr;
+    bool bestInCone = false;
+    float bestScore = 0.0f;
+    for (Node* button : buttons) {
+        const Vec2 offset = Centre(*button) - from;
+        const float ahead = offset.x * direction.x + offset.y * direction.y;
+        const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+        if (ahead < 1.0f)
+            continue;
+        const bool inCone = aside <= ahead;
+        const float score = ahead + 2.0f * aside;
+        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
+            best = button;
+            bestInCone = inCone;
+            bestScore = score;
+        }
+    }
+    if (best)
+        focused = best;
+}
+
+void KeyboardFocus::Press()
+{
+    if (focused)
+        GetScene().PlannedPointer().Tap(PointerTarget::On(*focused));
+}
+
+void KeyboardFocus::ShowRing()
+{
+    if (!focused) {
+        ring.Unmark();
+        return;
+    }
+    if (Node* mark = ring.Mark(*focused))
+        FitRing(*mark, focused->Size());
+}
+
+// The corners sit in the ring's corners; the edges fill the gaps between
+// them, the top and bottom ones along the button, the side ones (upright in
+// the template) along its height.
+void KeyboardFocus::FitRing(Node& mark, Vec2 buttonSize) const
+{
+    const Vec2 outer { buttonSize.x * 0.5f + margin, buttonSize.y * 0.5f + margin };
+    struct Corner {
+        std::string_view name;
+        float x, y;
+    };
+    static constexpr Corner CORNERS[]
+        = { { "CornerLU", -1, 1 }, { "CornerRU", 1, 1 }, { "CornerRB", 1, -1 }, { "CornerLB", -1, -1 } };
+    Vec2 corner;
+    for (const Corner& piece : CORNERS) {
+        if (Node* node = mark.FindChild(piece.name)) {
+            corner = node->Size();
+            node->SetLocalPosition(
+                { piece.x * (outer.x - corner.x * 0.5f), piece.y * (outer.y - corner.y * 0.5f), 0.0f });
+        }
+    }
+    struct Edge {
+        std::string_view name;
+        float x, y;
+    };
+    static constexpr Edge EDGES[]
+        = { { "EdgeTop", 0, 1 }, { "EdgeBottom", 0, -1 }, { "EdgeLeft", -1, 0 }, { "EdgeRight", 1, 0 } };
+    for (const Edge& piece : EDGES) {
+        Node* node = mark.FindChild(piece.name);
+        if (!node)
+            continue;
+        const float thickness = node->Size().y;
+        const bool isSide = piece.x != 0.0f;
+        const float length = 2.0f * ((isSide ? outer.y - corner.y : outer.x - corner.x) + EDGE_OVERLAP);
+        node->SetSize({ std::max(length, 0.0f), thickness });
+        node->SetLocalPosition(
+            { piece.x * (outer.x - thickness * 0.5f), piece.y * (outer.y - thickness * 0.5f), 0.0f });
+    }
+}
+
+void KeyboardFocus::VisitFields(FieldVisitor& v)
+{
+    v.Field("margin", margin);
+    if (v.Writing())
+        return;
+    // Where the focus is, for the inspector only.
+    v.Field("goFocused", focused);
+}
+
+} // namespace engine
