@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/KeyboardFocus.h"
 #include "engine/core/Node.h"
 #include "engine/core/PointerPlan.h"
 #include "engine/core/Scene.h"
@@ -27,6 +28,8 @@ void GameKeyboard::OnCreate()
     match = GetNode().GetComponent<GameManager>();
     goRowHighlight = GetNode().Find("Scene/Game/RowHighlight");
     highlight.SetPrototype(goRowHighlight.Get());
+    if (const engine::KeyboardFocus* focus = GetScene().FindFirst<engine::KeyboardFocus>())
+        goKeyboardFocus = &focus->GetNode();
 }
 
 // Runs after the match controller's step, so the row is seen as this frame
@@ -49,6 +52,7 @@ void GameKeyboard::OnFrame()
         Act(key);
     }
     ShowHighlight();
+    ClaimKeys();
 }
 
 void GameKeyboard::FollowRow()
@@ -141,6 +145,18 @@ void GameKeyboard::ShowHighlight()
         highlight.Mark(*goHighlighted, HIGHLIGHT_ON_CARD);
     else
         highlight.Unmark();
+}
+
+void GameKeyboard::ClaimKeys()
+{
+    engine::KeyboardFocus* focus = goKeyboardFocus ? goKeyboardFocus->GetComponent<engine::KeyboardFocus>() : nullptr;
+    if (!focus)
+        return;
+    const GameManager::State state = match->GetState();
+    if (IsRowInPlay())
+        focus->LeaveKeys({ engine::Key::Space, engine::Key::Left, engine::Key::Right, engine::Key::Z, engine::Key::X });
+    else if (state == GameManager::State::finish || state == GameManager::State::thanks)
+        focus->LeaveKeys({ engine::Key::Enter });
 }
 
 void GameKeyboard::VisitFields(engine::FieldVisitor& v)

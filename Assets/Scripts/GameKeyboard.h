@@ -19,7 +19,9 @@ class GameManager;
 // timing, blocks, the stall, a release over nothing) meets a key exactly as
 // it meets a drag. In a restart Z and X tap the highlighted card instead,
 // since a restart card is put out by tapping it. The result panel's buttons
-// are the keyboard focus's (Enter presses the one in focus).
+// are the keyboard focus's (Enter presses the one in focus); the keys the
+// match uses itself, the focus leaves alone meanwhile, so a debug panel's
+// button in focus never takes the Space meant for the stock.
 //
 // Left and Right move a highlight along the human's row. It stays on its
 // card while the row changes around it (draws, take-backs, layouts), and
@@ -43,6 +45,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     engine::NodeHandle goRowHighlight;
+    engine::NodeHandle goKeyboardFocus; // the node of the scene's keyboard focus, if there is one
     engine::NodeHandle goHighlighted; // the highlighted card of the human's row
     int highlightIndex = 0; // its place in the row
 
@@ -55,6 +58,7 @@ private:
     bool IsRowInPlay() const;
     bool IsRestart() const;
     void ShowHighlight();
+    void ClaimKeys();
 
     GameManager* match = nullptr;
     engine::KeyboardUse keyboard;

@@ -61,6 +61,8 @@ void KeyboardFocus::OnFrame()
     const std::vector<Node*> buttons = ButtonsInReach();
     bool justPlaced = FollowScreen(buttons);
     for (const KeyPress& press : GetScene().Input().keys) {
+        if (IsLeft(press.key))
+            continue;
         if (!std::exchange(justPlaced, false) || !IsMovingKey(press.key))
             Handle(press, buttons);
     }
@@ -69,6 +71,19 @@ void KeyboardFocus::OnFrame()
     focusedCentre.reset();
     if (focused)
         focusedCentre = Centre(*focused);
+}
+
+void KeyboardFocus::LeaveKeys(std::vector<Key> keys)
+{
+    leftKeys = std::move(keys);
+    leftInFrame = GetScene().Frame();
+}
+
+// A claim made in the previous frame still holds: the claimant's step may
+// come after the focus's own.
+bool KeyboardFocus::IsLeft(Key key) const
+{
+    return GetScene().Frame() <= leftInFrame + 1 && std::find(leftKeys.begin(), leftKeys.end(), key) != leftKeys.end();
 }
 
 std::vector<Node*> KeyboardFocus::ButtonsInReach() const

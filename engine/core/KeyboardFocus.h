@@ -6,6 +6,7 @@
 #include "NodeHandle.h"
 #include "NodeMarker.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ namespace engine {
 // left for a screen, should that one be there again (back on the menu, on
 // the button that opened the screen), or else to the first.
 //
+// A screen that uses some keys itself (a match plays its row with Space,
+// the arrows, Z and X) asks the focus to leave them be, frame by frame.
+//
 // The ring is drawn around the focused button while the keyboard is in use
 // (KeyboardUse). It rides on the button (NodeMarker), copied from the
 // focus node's hidden child "Ring", whose pieces the template gives: four
@@ -41,6 +45,10 @@ public:
 
     // The focused button's node, or nullptr.
     Node* Focused() const { return focused.Get(); }
+    // Another component takes these keys for itself in this frame and the
+    // next; asked every frame while it needs them, the claim lapses soon
+    // after it stops asking (or its node is gone).
+    void LeaveKeys(std::vector<Key> keys);
 
     float margin = 10.0f;
 
@@ -50,6 +58,7 @@ private:
     // Keeps the focus on a button in reach; true when it had to be placed
     // anew, which the frame's first moving key then only shows.
     bool FollowScreen(const std::vector<Node*>& buttons);
+    bool IsLeft(Key key) const;
     void Handle(const KeyPress& press, const std::vector<Node*>& buttons);
     void Step(int by, const std::vector<Node*>& buttons);
     void MoveToward(Vec2 direction, const std::vector<Node*>& buttons);
@@ -63,6 +72,8 @@ private:
     NodeHandle returnTo; // the button last left for a new screen
     std::optional<Vec2> focusedCentre; // where the focus was last seen
     std::vector<NodeHandle> lastInReach;
+    std::vector<Key> leftKeys;
+    uint64_t leftInFrame = 0;
 };
 
 } // namespace engine

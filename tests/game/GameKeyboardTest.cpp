@@ -199,6 +199,25 @@ TEST_F(GameKeyboardTest, TheResultPanelIsOutOfReachUnderTheAdvert)
     EXPECT_EQ(Gm()->GetState(), GameManager::State::start);
 }
 
+// The debug panel's button is the one button in reach during play, so the
+// focus sits on it; Space still taps the stock.
+TEST_F(GameKeyboardTest, TheMatchsOwnKeysAreLeftAloneByTheFocusOnTheDebugButton)
+{
+    sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+    StartMainPlay();
+    Lay({ "s02", "s05", "s09" }, { "h07" }, { "h01" }, { "d10" }, -1, 0);
+    Press(Key::Right);
+    Run().Frames(1);
+    const engine::KeyboardFocus* focus = Scene().FindFirst<engine::KeyboardFocus>();
+    ASSERT_NE(focus->Focused(), nullptr);
+    EXPECT_EQ(focus->Focused()->Path(), "GameManager/Scene/UI/Debug/Button");
+    Press(Key::Space);
+    Run().Seconds(0.3);
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+    EXPECT_EQ(Gm()->localState, 1);
+    EXPECT_EQ(Highlighted(), "s05");
+}
+
 TEST_F(GameKeyboardTest, TheHighlightShowsWhileTheKeyboardIsInUse)
 {
     StartMainPlay();

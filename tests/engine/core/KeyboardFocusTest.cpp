@@ -161,6 +161,24 @@ TEST_F(KeyboardFocusTest, ACoveredButtonHandsTheFocusToTheNearestAndANewScreenGo
     EXPECT_EQ(Focused(), "Execute");
 }
 
+TEST_F(KeyboardFocusTest, KeysLeftToAnotherComponentDoNothingHereUntilTheClaimLapses)
+{
+    MakeButton("Ok", { 0, 0 });
+    Press(Key::Tab);
+    focus->LeaveKeys({ Key::Space, Key::Right });
+    Press(Key::Space); // the claim of the last frame still holds
+    Frame();
+    Frame();
+    EXPECT_EQ(log, Log {});
+    Press(Key::Enter);
+    Frame();
+    Frame();
+    Press(Key::Space);
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (Log { "Ok click", "Ok click" }));
+}
+
 // An overlay over everything (the advert) leaves nothing in reach until its
 // own button unlocks.
 TEST_F(KeyboardFocusTest, NothingUnderAnOverlayIsInReach)
