@@ -143,7 +143,8 @@ protected:
     }
     int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
 
-    engine::MemoryKeyValueStore store;
+    ShellWorld world;
+    RecordingStore store;
     std::string sceneOverrides; // set before StartMatch
     bool withAdvert = false; // set before StartMatch: the house advert shows after each match
 
@@ -186,6 +187,4 @@ private:
             if (!isListed(stock.Child(i)->Name()))
                 stock.Child(i)->SetParent(&Drop(0));
     }
-
-    ShellWorld world;
 };
