@@ -25,8 +25,8 @@ engine::Vec2 Centre(const engine::Node& node)
 
 void GameKeyboard::OnCreate()
 {
-    match = GetNode().GetComponent<GameManager>();
-    goRowHighlight = GetNode().Find("Scene/Game/RowHighlight");
+    match = &GetNode().Require<GameManager>();
+    goRowHighlight = &GetNode().Require("Scene/Game/RowHighlight");
     highlight.SetPrototype(goRowHighlight.Get());
     if (const engine::KeyboardFocus* focus = GetScene().FindFirst<engine::KeyboardFocus>())
         goKeyboardFocus = &focus->GetNode();

@@ -13,6 +13,10 @@ namespace engine {
 
 namespace {
 
+// The ring's pieces, as the template names them.
+constexpr std::string_view CORNERS[] = { "CornerLU", "CornerRU", "CornerRB", "CornerLB" };
+constexpr std::string_view EDGES[] = { "EdgeTop", "EdgeBottom", "EdgeLeft", "EdgeRight" };
+
 Vec2 Centre(const Node& node)
 {
     const Vec3 world = node.WorldPosition();
@@ -48,7 +52,17 @@ float DistanceSquared(Vec2 a, Vec2 b)
 
 } // namespace
 
-void KeyboardFocus::OnCreate() { ring.SetPrototype(GetNode().FindChild("Ring")); }
+// Every piece is looked for once here, so a ring the template left
+// incomplete fails at once, naming the piece.
+void KeyboardFocus::OnCreate()
+{
+    Node& prototype = GetNode().Require("Ring");
+    for (std::string_view piece : CORNERS)
+        prototype.Require(piece);
+    for (std::string_view piece : EDGES)
+        prototype.Require(piece);
+    ring.SetPrototype(&prototype);
+}
 
 void KeyboardFocus::OnFrame()
 {
@@ -203,36 +217,24 @@ void KeyboardFocus::ShowRing()
 void KeyboardFocus::FitRing(Node& mark, Vec2 buttonSize) const
 {
     const Vec2 outer { buttonSize.x * 0.5f + margin, buttonSize.y * 0.5f + margin };
-    struct Corner {
-        std::string_view name;
-        float x, y;
-    };
-    static constexpr Corner CORNERS[]
-        = { { "CornerLU", -1, 1 }, { "CornerRU", 1, 1 }, { "CornerRB", 1, -1 }, { "CornerLB", -1, -1 } };
+    // Left, right, right, left; up, up, down, down: in the order of CORNERS.
+    static constexpr Vec2 CORNER_SIDES[] = { { -1, 1 }, { 1, 1 }, { 1, -1 }, { -1, -1 } };
     Vec2 corner;
-    for (const Corner& piece : CORNERS) {
-        if (Node* node = mark.FindChild(piece.name)) {
-            corner = node->Size();
-            node->SetLocalPosition(
-                { piece.x * (outer.x - corner.x * 0.5f), piece.y * (outer.y - corner.y * 0.5f), 0.0f });
-        }
+    for (size_t i = 0; i < std::size(CORNERS); ++i) {
+        Node& piece = mark.Require(CORNERS[i]);
+        corner = piece.Size();
+        const Vec2 side = CORNER_SIDES[i];
+        piece.SetLocalPosition({ side.x * (outer.x - corner.x * 0.5f), side.y * (outer.y - corner.y * 0.5f), 0.0f });
     }
-    struct Edge {
-        std::string_view name;
-        float x, y;
-    };
-    static constexpr Edge EDGES[]
-        = { { "EdgeTop", 0, 1 }, { "EdgeBottom", 0, -1 }, { "EdgeLeft", -1, 0 }, { "EdgeRight", 1, 0 } };
-    for (const Edge& piece : EDGES) {
-        Node* node = mark.FindChild(piece.name);
-        if (!node)
-            continue;
-        const float thickness = node->Size().y;
-        const bool isSide = piece.x != 0.0f;
-        const float length = 2.0f * ((isSide ? outer.y - corner.y : outer.x - corner.x) + EDGE_OVERLAP);
-        node->SetSize({ std::max(length, 0.0f), thickness });
-        node->SetLocalPosition(
-            { piece.x * (outer.x - thickness * 0.5f), piece.y * (outer.y - thickness * 0.5f), 0.0f });
+    // Top, bottom, left, right: in the order of EDGES.
+    static constexpr Vec2 EDGE_SIDES[] = { { 0, 1 }, { 0, -1 }, { -1, 0 }, { 1, 0 } };
+    for (size_t i = 0; i < std::size(EDGES); ++i) {
+        Node& piece = mark.Require(EDGES[i]);
+        const Vec2 side = EDGE_SIDES[i];
+        const float thickness = piece.Size().y;
+        const float length = 2.0f * ((side.x != 0.0f ? outer.y - corner.y : outer.x - corner.x) + EDGE_OVERLAP);
+        piece.SetSize({ std::max(length, 0.0f), thickness });
+        piece.SetLocalPosition({ side.x * (outer.x - thickness * 0.5f), side.y * (outer.y - thickness * 0.5f), 0.0f });
     }
 }
 

@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 #include "engine/core/Button.h"
 #include "engine/core/Image.h"
+#include "engine/core/TemplateError.h"
 #include "engine/core/UiLayer.h"
 
 namespace engine::testing_support {
@@ -71,6 +72,20 @@ protected:
     KeyboardFocus* focus = nullptr;
     Node* layer = scene.CreateNode("UI");
 };
+
+TEST_F(KeyboardFocusTest, ARingWithoutAllItsPiecesFailsNamingTheMissingOne)
+{
+    WriteResource("Prefabs/Broken.json",
+        R"({ "name": "Focus", "components": [ { "type": "KeyboardFocus" } ],
+             "children": [ { "name": "Ring", "children": [ { "name": "CornerLU" } ] } ] })");
+    try {
+        scene.Instantiate("Prefabs/Broken");
+        FAIL() << "no error";
+    } catch (const TemplateError& error) {
+        EXPECT_NE(std::string(error.what()).find(R"(node "Focus/Ring": no node at path "CornerRU")"), std::string::npos)
+            << error.what();
+    }
+}
 
 TEST_F(KeyboardFocusTest, TabStepsThroughTheButtonsInReachInReadingOrderRoundAndRound)
 {
