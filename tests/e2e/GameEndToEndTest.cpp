@@ -235,9 +235,24 @@ protected:
             fs::remove_all(root);
     }
 
+    // Starts the game and waits for the menu; where its play button is
+    // comes from the headless runner's dump.
+    void OpenTheTitle()
+    {
+        game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
+        ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
+        const nlohmann::json play = nlohmann::json::parse(
+            Output("printf 'frames 2\\ndump TitleManager/Scene/Menu/ButtonStart\\n' | " VELLIX_BIN_DIR "/vellix-sim"));
+        playX = play["world"][0];
+        playY = play["world"][1];
+        ASSERT_TRUE(game->WaitFor([&] { return IsGold(game->At(playX, playY)); })) << "no play button on the title";
+    }
+
     const fs::path root = fs::temp_directory_path() / ("vellix-e2e-" + std::to_string(::getpid()));
     std::unique_ptr<XvfbServer> server;
     std::unique_ptr<GameWindow> game;
+    float playX = 0.0f;
+    float playY = 0.0f;
 };
 
 // Where things are on the design screen (world points; the menu's play
@@ -259,16 +274,10 @@ constexpr useconds_t KEY_PAUSE_MICROSECONDS = 500'000;
 
 TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
 {
-    game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
-    ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
-    const nlohmann::json play = nlohmann::json::parse(
-        Output("printf 'frames 2\\ndump TitleManager/Scene/Menu/ButtonStart\\n' | " VELLIX_BIN_DIR "/vellix-sim"));
-    const float playX = play["world"][0];
-    const float playY = play["world"][1];
+    ASSERT_NO_FATAL_FAILURE(OpenTheTitle());
     GameWindow& g = *game;
 
     // The menu, then the deal: the human's stock shows a card back.
-    ASSERT_TRUE(g.WaitFor([&] { return IsGold(g.At(playX, playY)); })) << "no play button on the title";
     ASSERT_TRUE(g.ClickUntil(playX, playY, [&] { return IsCardBack(g.At(STOCK_X, ROW_Y)); })) << "no match";
 
     // The opening card: a tap on the stock puts a card on each pile.
@@ -327,15 +336,9 @@ TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
 // a card put on a pile.
 TEST_F(GameEndToEnd, KeysAloneFromTheTitleIntoAMatchThroughRealXInput)
 {
-    game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
-    ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
-    const nlohmann::json play = nlohmann::json::parse(
-        Output("printf 'frames 2\\ndump TitleManager/Scene/Menu/ButtonStart\\n' | " VELLIX_BIN_DIR "/vellix-sim"));
-    const float playX = play["world"][0];
-    const float playY = play["world"][1];
+    ASSERT_NO_FATAL_FAILURE(OpenTheTitle());
     GameWindow& g = *game;
 
-    ASSERT_TRUE(g.WaitFor([&] { return IsGold(g.At(playX, playY)); })) << "no play button on the title";
     EXPECT_FALSE(IsKeyMark(g.At(playX, playY + RING_ABOVE_BUTTON))); // no ring before a key
     g.Key("Tab");
     ASSERT_TRUE(g.WaitFor([&] { return IsKeyMark(g.At(playX, playY + RING_ABOVE_BUTTON)); })) << "no focus ring";

@@ -21,6 +21,12 @@ protected:
     }
     GameKeyboard& Keys() { return *Gm()->GetNode().GetComponent<GameKeyboard>(); }
     std::string Highlighted() { return Keys().goHighlighted ? Keys().goHighlighted->Name() : "(none)"; }
+    // The path of the button in the keyboard focus.
+    std::string Focused()
+    {
+        const engine::Node* focused = Scene().FindFirst<engine::KeyboardFocus>()->Focused();
+        return focused ? focused->Path() : "(none)";
+    }
     // The shown highlight: the card it rides on, or nullptr.
     const engine::Node* HighlightShownOn()
     {
@@ -163,9 +169,7 @@ TEST_F(GameKeyboardTest, EnterTapsThePanelsAwayAndPressesTheFocusedResultButton)
     Press(Key::Enter);
     ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::end, 1));
     Run().Frames(1);
-    const engine::KeyboardFocus* focus = Scene().FindFirst<engine::KeyboardFocus>();
-    ASSERT_NE(focus->Focused(), nullptr);
-    EXPECT_EQ(focus->Focused()->Name(), "ButtonOneMore");
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/GameEnd/ButtonOneMore");
     Press(Key::Enter);
     Run().Frames(2);
     EXPECT_EQ(Gm()->GetState(), GameManager::State::start);
@@ -182,17 +186,14 @@ TEST_F(GameKeyboardTest, TheResultPanelIsOutOfReachUnderTheAdvert)
     ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::finish, 2));
     Press(Key::Enter);
     ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::end, 1));
-    const engine::KeyboardFocus* focus = Scene().FindFirst<engine::KeyboardFocus>();
     Run().Frames(1);
-    EXPECT_EQ(focus->Focused(), nullptr);
+    EXPECT_EQ(Focused(), "(none)");
     Press(Key::Enter);
     Run().Seconds(3.1);
-    ASSERT_NE(focus->Focused(), nullptr);
-    EXPECT_EQ(focus->Focused()->Name(), "CloseButton");
+    EXPECT_EQ(Focused(), "ReelbreakInterstitial/Overlay/CloseButton");
     Press(Key::Enter);
     Run().Frames(2);
-    ASSERT_NE(focus->Focused(), nullptr);
-    EXPECT_EQ(focus->Focused()->Name(), "ButtonOneMore");
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/GameEnd/ButtonOneMore");
     EXPECT_EQ(Gm()->GetState(), GameManager::State::end);
     Press(Key::Enter);
     Run().Frames(2);
@@ -208,9 +209,7 @@ TEST_F(GameKeyboardTest, TheMatchsOwnKeysAreLeftAloneByTheFocusOnTheDebugButton)
     Lay({ "s02", "s05", "s09" }, { "h07" }, { "h01" }, { "d10" }, -1, 0);
     Press(Key::Right);
     Run().Frames(1);
-    const engine::KeyboardFocus* focus = Scene().FindFirst<engine::KeyboardFocus>();
-    ASSERT_NE(focus->Focused(), nullptr);
-    EXPECT_EQ(focus->Focused()->Path(), "GameManager/Scene/UI/Debug/Button");
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/Debug/Button");
     Press(Key::Space);
     Run().Seconds(0.3);
     EXPECT_EQ(MeOpen().ChildCount(), 4u);

@@ -1,16 +1,13 @@
 #include "engine/core/KeyboardFocus.h"
-#include "SceneFixture.h"
-#include "engine/core/Button.h"
-#include "engine/core/Image.h"
+#include "InterfaceFixture.h"
 #include "engine/core/TemplateError.h"
-#include "engine/core/UiLayer.h"
 
 namespace engine::testing_support {
 namespace {
 
 // The focus of a template like the first scene's, over an interface layer
-// of buttons 200 × 100 units; the camera maps one unit to one pixel.
-class KeyboardFocusTest : public SceneTest {
+// of buttons.
+class KeyboardFocusTest : public InterfaceTest {
 protected:
     KeyboardFocusTest()
     {
@@ -27,23 +24,8 @@ protected:
                  "children": [ { "name": "Ring", "active": false, "children": [ )"
                 + pieces + "] } ] }");
         focus = scene.Instantiate("Prefabs/Focus")->GetComponent<KeyboardFocus>();
-        layer->AddComponent<UiLayer>();
     }
 
-    Node* Element(const std::string& name, Vec2 at, Node* parent = nullptr)
-    {
-        Node* node = scene.CreateNode(name, parent ? parent : layer);
-        node->SetLocalPosition({ at.x, at.y, 0 });
-        node->SetSize({ 200, 100 });
-        node->AddComponent<Image>();
-        return node;
-    }
-    Node* MakeButton(const std::string& name, Vec2 at, Node* parent = nullptr)
-    {
-        Node* node = Element(name, at, parent);
-        node->AddComponent<Button>()->AddClickHandler([this, name] { log.push_back(name + " click"); });
-        return node;
-    }
     void Press(Key key, bool shift = false, bool repeat = false)
     {
         InputState input;
@@ -70,7 +52,6 @@ protected:
     }
 
     KeyboardFocus* focus = nullptr;
-    Node* layer = scene.CreateNode("UI");
 };
 
 TEST_F(KeyboardFocusTest, ARingWithoutAllItsPiecesFailsNamingTheMissingOne)
@@ -93,11 +74,11 @@ TEST_F(KeyboardFocusTest, TabStepsThroughTheButtonsInReachInReadingOrderRoundAnd
     MakeButton("A", { -150, 0 });
     MakeButton("C", { 0, -200 });
     MakeButton("Top", { 0, 300 });
-    MakeButton("Hidden", { 0, 600 })->SetActive(false);
-    MakeButton("Locked", { 0, -400 })->GetComponent<Button>()->SetInteractable(false);
+    MakeButton("Hidden", { 0, 600 }).GetNode().SetActive(false);
+    MakeButton("Locked", { 0, -400 }).SetInteractable(false);
     MakeButton("Under", { 0, -600 });
     Element("Panel", { 0, -600 }); // later in the layer, so on top
-    Node* captioned = MakeButton("Captioned", { 0, -800 });
+    Node* captioned = &MakeButton("Captioned", { 0, -800 }).GetNode();
     Element("Caption", { 0, 0 }, captioned); // a button's caption belongs to it
 
     // The first key only shows where the focus is; Tab goes round.
@@ -203,11 +184,11 @@ TEST_F(KeyboardFocusTest, NothingUnderAnOverlayIsInReach)
     Node* overlay = scene.CreateNode("Overlay");
     overlay->AddComponent<UiLayer>()->SetSortOrder(1000);
     Element("Advert", { 0, 0 }, overlay)->SetSize({ 1080, 1920 });
-    Node* close = MakeButton("Close", { 400, 800 }, overlay);
-    close->GetComponent<Button>()->SetInteractable(false);
+    Button& close = MakeButton("Close", { 400, 800 }, overlay);
+    close.SetInteractable(false);
     Frame();
     EXPECT_EQ(Focused(), "(none)");
-    close->GetComponent<Button>()->SetInteractable(true);
+    close.SetInteractable(true);
     Frame();
     EXPECT_EQ(Focused(), "Close");
     overlay->Destroy();
@@ -218,7 +199,7 @@ TEST_F(KeyboardFocusTest, NothingUnderAnOverlayIsInReach)
 
 TEST_F(KeyboardFocusTest, TheRingRidesOnTheFocusedButtonWhileTheKeyboardIsInUse)
 {
-    Node* first = MakeButton("First", { 0, 200 });
+    Node* first = &MakeButton("First", { 0, 200 }).GetNode();
     MakeButton("Second", { 0, -200 });
     Frame();
     EXPECT_EQ(Ring(), nullptr); // no key yet: no ring, no focus work
