@@ -212,8 +212,8 @@ void KeyboardFocus::ShowRing()
 }
 
 // The corners sit in the ring's corners; the edges fill the gaps between
-// them, the top and bottom ones along the button, the side ones (upright in
-// the template) along its height.
+// them, the top and bottom ones along the button, the upright side ones
+// along its height.
 void KeyboardFocus::FitRing(Node& mark, Vec2 buttonSize) const
 {
     const Vec2 outer { buttonSize.x * 0.5f + margin, buttonSize.y * 0.5f + margin };
@@ -231,9 +231,11 @@ void KeyboardFocus::FitRing(Node& mark, Vec2 buttonSize) const
     for (size_t i = 0; i < std::size(EDGES); ++i) {
         Node& piece = mark.Require(EDGES[i]);
         const Vec2 side = EDGE_SIDES[i];
-        const float thickness = piece.Size().y;
-        const float length = 2.0f * ((side.x != 0.0f ? outer.y - corner.y : outer.x - corner.x) + EDGE_OVERLAP);
-        piece.SetSize({ std::max(length, 0.0f), thickness });
+        const bool isUpright = side.x != 0.0f;
+        const float thickness = isUpright ? piece.Size().x : piece.Size().y;
+        const float length
+            = std::max(2.0f * ((isUpright ? outer.y - corner.y : outer.x - corner.x) + EDGE_OVERLAP), 0.0f);
+        piece.SetSize(isUpright ? Vec2 { thickness, length } : Vec2 { length, thickness });
         piece.SetLocalPosition({ side.x * (outer.x - thickness * 0.5f), side.y * (outer.y - thickness * 0.5f), 0.0f });
     }
 }

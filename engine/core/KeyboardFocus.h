@@ -33,9 +33,11 @@ namespace engine {
 // The ring is drawn around the focused button while the keyboard is in use
 // (KeyboardUse). It rides on the button (NodeMarker), copied from the
 // focus node's hidden child "Ring", whose pieces the template gives: four
-// corners "CornerLU", "CornerRU", "CornerRB", "CornerLB" and four edges
-// "EdgeTop", "EdgeBottom", "EdgeLeft", "EdgeRight" (the side edges turned
-// upright by the template), fitted around the button `margin` units out.
+// corners "CornerLU", "CornerRU", "CornerRB", "CornerLB" (turned by the
+// template) and four edges "EdgeTop", "EdgeBottom", "EdgeLeft", "EdgeRight"
+// (the side ones upright pictures of their own: a long rectangle turned
+// would land a pixel off the corners), fitted around the button `margin`
+// units out.
 class KeyboardFocus : public Behaviour {
     ENGINE_COMPONENT(KeyboardFocus)
 public:

@@ -43,6 +43,9 @@ void FocusMarks::Make(const PictureSink& add)
     add("Textures/UI/FocusEdge",
         Render(EDGE_LENGTH, THICKNESS,
             Band(Svg::Format("<path d=\"M%g,%g L%g,%g\"", -past, middle, EDGE_LENGTH + past, middle), THICKNESS)));
+    add("Textures/UI/FocusSide",
+        Render(THICKNESS, EDGE_LENGTH,
+            Band(Svg::Format("<path d=\"M%g,%g L%g,%g\"", middle, -past, middle, EDGE_LENGTH + past), THICKNESS)));
     // Around a 140 × 200 card with 16 units to spare, the band lying just
     // over the card's own edge, in a soft glow.
     const double inset = 12;

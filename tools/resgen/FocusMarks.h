@@ -9,8 +9,9 @@ namespace resgen {
 // The marks of keyboard play, in a colour of their own that no other piece
 // uses, so a player at the keys finds them at a glance on gold buttons and
 // green cloth alike: the focus ring, drawn in pieces that the engine fits
-// around a button of any size (a rounded corner and a straight edge, whose
-// outer side is up and left; the template turns them to the other sides),
+// around a button of any size (a rounded corner whose outer side is up and
+// left, which the template turns to the other corners, and a straight edge
+// lying and upright; the band is the same on both of its sides),
 // and the highlight of a card of the player's row, a frame around it and a
 // pointer above it.
 class FocusMarks {

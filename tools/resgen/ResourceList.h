@@ -77,6 +77,7 @@ public:
         list.push_back({ "Textures/UI/Shade", 64, 64 });
         list.push_back({ "Textures/UI/FocusCorner", 40, 40 });
         list.push_back({ "Textures/UI/FocusEdge", 32, 16 });
+        list.push_back({ "Textures/UI/FocusSide", 16, 32 });
         list.push_back({ "Textures/UI/RowHighlight", 172, 232 });
         list.push_back({ "Textures/UI/RowPointer", 64, 44 });
         list.push_back({ "Textures/Table", 1440, 2560 });

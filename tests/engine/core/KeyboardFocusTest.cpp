@@ -15,9 +15,12 @@ protected:
         for (const char* corner : { "CornerLU", "CornerRU", "CornerRB", "CornerLB" })
             pieces += std::string(R"({ "name": ")") + corner
                 + R"(", "size": [40, 40], "components": [ { "type": "Image", "takesInput": false } ] },)";
-        for (const char* edge : { "EdgeTop", "EdgeBottom", "EdgeLeft", "EdgeRight" })
+        for (const char* edge : { "EdgeTop", "EdgeBottom" })
             pieces += std::string(R"({ "name": ")") + edge
                 + R"(", "size": [32, 16], "components": [ { "type": "Image", "takesInput": false } ] },)";
+        for (const char* edge : { "EdgeLeft", "EdgeRight" })
+            pieces += std::string(R"({ "name": ")") + edge
+                + R"(", "size": [16, 32], "components": [ { "type": "Image", "takesInput": false } ] },)";
         pieces.pop_back();
         WriteResource("Prefabs/Focus.json",
             R"({ "name": "Focus", "components": [ { "type": "KeyboardFocus", "margin": 10 } ],
@@ -214,7 +217,7 @@ TEST_F(KeyboardFocusTest, TheRingRidesOnTheFocusedButtonWhileTheKeyboardIsInUse)
     EXPECT_EQ(ring->FindChild("EdgeTop")->LocalPosition(), (Vec3 { 0, 52, 0 }));
     EXPECT_EQ(ring->FindChild("EdgeTop")->Size(), (Vec2 { 144, 16 })); // between the corners, 2 under each
     EXPECT_EQ(ring->FindChild("EdgeRight")->LocalPosition(), (Vec3 { 102, 0, 0 }));
-    EXPECT_EQ(ring->FindChild("EdgeRight")->Size(), (Vec2 { 44, 16 }));
+    EXPECT_EQ(ring->FindChild("EdgeRight")->Size(), (Vec2 { 16, 44 }));
 
     Press(Key::Enter); // the plan's own press keeps the ring
     Frame();
