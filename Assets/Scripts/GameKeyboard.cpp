@@ -15,6 +15,12 @@ namespace {
 // nearer.
 constexpr engine::Vec3 HIGHLIGHT_ON_CARD { 0.0f, 0.0f, -0.01f };
 
+// The keys that put the pointer to work; the others only move something.
+bool IsActingKey(engine::Key key)
+{
+    return key == engine::Key::Z || key == engine::Key::X || key == engine::Key::Space || key == engine::Key::Enter;
+}
+
 engine::Vec2 Centre(const engine::Node& node)
 {
     const engine::Vec3 world = node.WorldPosition();
@@ -43,7 +49,7 @@ void GameKeyboard::OnFrame()
     for (const engine::KeyPress& press : GetScene().Input().keys) {
         if (press.key == engine::Key::Left || press.key == engine::Key::Right)
             MoveHighlight(press.key == engine::Key::Left ? -1 : 1);
-        else if (!press.repeat && waiting.size() < MAX_WAITING_KEYS)
+        else if (IsActingKey(press.key) && !press.repeat && waiting.size() < MAX_WAITING_KEYS)
             waiting.push_back(press.key);
     }
     while (!waiting.empty() && !GetScene().PlannedPointer().IsRunning()) {
