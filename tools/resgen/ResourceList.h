@@ -75,6 +75,11 @@ public:
         list.push_back({ "Textures/UI/Sparkle", 200, 200 });
         list.push_back({ "Textures/UI/PileSlot", 160, 220 });
         list.push_back({ "Textures/UI/Shade", 64, 64 });
+        list.push_back({ "Textures/UI/FocusCorner", 40, 40 });
+        list.push_back({ "Textures/UI/FocusEdge", 32, 16 });
+        list.push_back({ "Textures/UI/FocusSide", 16, 32 });
+        list.push_back({ "Textures/UI/RowHighlight", 172, 232 });
+        list.push_back({ "Textures/UI/RowPointer", 64, 44 });
         list.push_back({ "Textures/Table", 1440, 2560 });
         list.push_back({ "Textures/Ads/HouseAd", 1080, 1920 });
         for (int size : IconSizes()) {
