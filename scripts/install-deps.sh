@@ -2,6 +2,9 @@
 # need, when any of them is missing. Sourced by play.sh and test.sh; runs
 # apt-get through sudo unless it already runs as root (CI runs as root,
 # without standard input, so nothing here may ask a question).
+#
+# The web build's extra packages are a list of their own, installed by
+# vellix_install_web_deps (called by test.sh's web step and by web.sh).
 
 VELLIX_PACKAGES=(
     cmake g++ make pkg-config
@@ -11,9 +14,19 @@ VELLIX_PACKAGES=(
     xvfb xdotool x11-utils imagemagick clang-format
 )
 
-vellix_install_deps() {
+# The web's asset pipeline (MP3 encoder, PNG optimisers, font subsetter and
+# its WOFF2 compressor, pictures and samples in Python) and the browser the
+# web tests drive. Node comes as Debian's nodejs unless a newer one is there.
+VELLIX_WEB_PACKAGES=(
+    lame optipng pngquant fontconfig
+    python3 python3-fonttools python3-brotli python3-pil python3-numpy
+    chromium nodejs
+)
+
+# Installs those of the named packages that are missing.
+vellix_install_packages() {
     local missing=() package
-    for package in "${VELLIX_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -34,6 +47,20 @@ vellix_install_deps() {
     echo "vellix: installing the missing Debian packages: ${missing[*]}"
     "${asRoot[@]}" apt-get update
     "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+vellix_install_deps() {
+    vellix_install_packages "${VELLIX_PACKAGES[@]}"
+}
+
+# A Node that came from elsewhere (nodesource's) brings its own npm, which
+# Debian's npm package would clash with; Debian's own nodejs needs it.
+vellix_install_web_deps() {
+    local packages=("${VELLIX_WEB_PACKAGES[@]}")
+    if ! command -v npm >/dev/null; then
+        packages+=(npm)
+    fi
+    vellix_install_packages "${packages[@]}"
 }
 
 vellix_install_deps
