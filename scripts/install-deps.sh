@@ -23,9 +23,14 @@ VELLIX_WEB_PACKAGES=(
     chromium nodejs
 )
 
-# Installs those of the named packages that are missing.
+# Installs those of the named packages that are missing; apt-get options
+# (starting with "-") may come first.
 vellix_install_packages() {
-    local missing=() package
+    local aptOptions=() missing=() package
+    while [ "$#" -gt 0 ] && [ "${1#-}" != "$1" ]; do
+        aptOptions+=("$1")
+        shift
+    done
     for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
@@ -46,7 +51,7 @@ vellix_install_packages() {
     fi
     echo "vellix: installing the missing Debian packages: ${missing[*]}"
     "${asRoot[@]}" apt-get update
-    "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${aptOptions[@]}" "${missing[@]}"
 }
 
 vellix_install_deps() {
@@ -55,12 +60,15 @@ vellix_install_deps() {
 
 # A Node that came from elsewhere (nodesource's) brings its own npm, which
 # Debian's npm package would clash with; Debian's own nodejs needs it.
+# Without the packages Chromium and fontTools merely recommend (a printer
+# dialog, avahi, udev, ...), a fresh machine fetches 171 MB in 61 packages
+# instead of 188 MB in 159.
 vellix_install_web_deps() {
     local packages=("${VELLIX_WEB_PACKAGES[@]}")
     if ! command -v npm >/dev/null; then
         packages+=(npm)
     fi
-    vellix_install_packages "${packages[@]}"
+    vellix_install_packages --no-install-recommends "${packages[@]}"
 }
 
 vellix_install_deps
