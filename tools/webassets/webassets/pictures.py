@@ -22,7 +22,7 @@ from .programs import run
 MIN_PSNR = 45.0
 PNGQUANT_QUALITY = "90-100"
 PNGQUANT_TOO_POOR = 99  # pngquant's status when it cannot reach the quality
-LOSSLESS = ["optipng", "-quiet", "-o2", "-strip", "all"]
+LOSSLESS = ["optipng", "-quiet", "-o2", "-strip", "all", "-clobber"]
 
 # Pictures whose flat parts the web gets in blocks of 2 × 2 pixels of one
 # colour. The table cloth's thread grain is random noise in blocks of 2 × 2

@@ -28,6 +28,7 @@ class Summary:
     pictures: list = field(default_factory=list)  # PictureResult
     sounds: dict = field(default_factory=dict)    # resource path -> sounds.json entry
     sound_bytes: dict = field(default_factory=dict)  # resource path -> (wav bytes, mp3 bytes)
+    seams: dict = field(default_factory=dict)  # resource path of a looped sound -> SeamCheck
     template_bytes: int = 0
     font_bytes: int = 0
     characters: int = 0
@@ -47,8 +48,8 @@ def make_picture(tree, stage, path):
 
 def make_sound(tree, stage, path):
     target = stage / "resources" / (path + ".mp3")
-    entry = sounds.make(path, tree.file(path, ".wav"), target)
-    return path, entry, (tree.file(path, ".wav").stat().st_size, target.stat().st_size)
+    entry, seam = sounds.make(path, tree.file(path, ".wav"), target)
+    return path, entry, seam, (tree.file(path, ".wav").stat().st_size, target.stat().st_size)
 
 
 def build(tree, texts_file, stage, summary):
@@ -66,9 +67,11 @@ def build(tree, texts_file, stage, summary):
         summary.icon_bytes = icons.make(tree, stage / "icons")
         summary.pictures = sorted((job.result() for job in picture_jobs), key=lambda result: result.path)
         for job in sound_jobs:
-            path, entry, sizes = job.result()
+            path, entry, seam, sizes = job.result()
             summary.sounds[path] = entry
             summary.sound_bytes[path] = sizes
+            if seam:
+                summary.seams[path] = seam
     (stage / SOUND_LIST).write_text(json.dumps(summary.sounds, indent=2, sort_keys=True) + "\n", encoding="utf-8")
     shutil.copyfile(texts_file, stage / TEXTS_FILE)
     summary.font_bytes = (stage / FONT_FILE).stat().st_size

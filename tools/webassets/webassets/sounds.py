@@ -115,50 +115,69 @@ def snr(original, decoded):
     return math.inf if error == 0 else 10.0 * math.log10(numpy.sum(original.samples ** 2) / error)
 
 
-def seam_problems(decoded, layout, original, max_delay):
+@dataclass
+class SeamCheck:
+    """How far the looped sound strays from the song around its seam (RMS,
+    in 16-bit steps), for each decoder delay from 0 samples on; infinite
+    where loopEnd lies past the end of the file."""
+    errors: numpy.ndarray
+    tolerance: float
+
+    @property
+    def worst(self):
+        return float(numpy.max(self.errors))
+
+    def problems(self):
+        found = []
+        for delay in numpy.flatnonzero(self.errors > self.tolerance):
+            error = self.errors[delay]
+            found.append(f"with a decoder delay of {delay} samples loopEnd lies past the end of the file"
+                         if math.isinf(error) else
+                         f"with a decoder delay of {delay} samples the loop strays from the song by {error:.0f} "
+                         f"(RMS) around its seam, more than the MP3's own {self.tolerance:.0f}")
+        return found
+
+
+def check_seam(decoded, layout, original, max_delay):
     """Plays the loop of `decoded` as a browser would whose decoder left
-    every delay from 0 to `max_delay` samples of silence in front of it, and
-    lists each delay for which the samples on both sides of the jump from
-    loopEnd back to loopStart are not the song: around the seam the looped
-    sound may stray from the original song no more than the MP3 does
-    anywhere (twice its RMS error over the whole song)."""
+    every delay from 0 to `max_delay` samples of silence in front of it: on
+    both sides of the jump from loopEnd back to loopStart the looped sound
+    must be the song, straying from it no more than the MP3 does anywhere
+    (twice its RMS error over the whole song)."""
     song = original.samples[:layout.song]
     tolerance = 2.0 * numpy.sqrt(numpy.mean((decoded.samples[:layout.song] - song) ** 2)) + 1.0
     silence = numpy.zeros((max_delay + SEAM_WINDOW, decoded.samples.shape[1]))
     heard = numpy.concatenate([silence, decoded.samples])  # heard[i + len(silence)] is decoded sample i
-    problems = []
+    errors = numpy.full(max_delay + 1, math.inf)
     for delay in range(max_delay + 1):
         # In the delayed file, loopStart and loopEnd fall on decoded samples
         # start - delay and end - delay, which hold song sample start - delay.
         before = layout.end - delay - SEAM_WINDOW + len(silence)
         after = layout.start - delay + len(silence)
         if before + SEAM_WINDOW > len(heard):
-            problems.append(f"with a decoder delay of {delay} samples loopEnd lies past the end of the file")
             continue
         looped = numpy.concatenate([heard[before:before + SEAM_WINDOW], heard[after:after + SEAM_WINDOW]])
         expected = numpy.take(song, range(layout.start - delay - SEAM_WINDOW, layout.start - delay + SEAM_WINDOW),
                               axis=0, mode="wrap")
-        error = numpy.sqrt(numpy.mean((looped - expected) ** 2))
-        if error > tolerance:
-            problems.append(f"with a decoder delay of {delay} samples the loop strays from the song by {error:.0f} "
-                            f"(RMS) around its seam, more than the MP3's own {tolerance:.0f}")
-    return problems
+        errors[delay] = numpy.sqrt(numpy.mean((looped - expected) ** 2))
+    return SeamCheck(errors, tolerance)
 
 
 def make(path, source, target):
-    """Writes the web's MP3 for the sound at resource path `path` and
-    returns its entry of sounds.json."""
+    """Writes the web's MP3 for the sound at resource path `path`; returns
+    its entry of sounds.json and, for the music, the check of its seam."""
     sound = read_wav(source)
     target.parent.mkdir(parents=True, exist_ok=True)
     if path not in LOOPED:
         encode(sound, target)
-        return {"file": path + ".mp3", "length": sound.seconds, "loopStart": 0.0, "loopEnd": sound.seconds}
+        return {"file": path + ".mp3", "length": sound.seconds, "loopStart": 0.0, "loopEnd": sound.seconds}, None
     layout = LoopLayout.for_song(len(sound.samples), sound.rate)
     decoded = encode(wrapped(sound, layout), target)
     max_delay = math.floor(MAX_DECODER_DELAY_SECONDS * sound.rate)
-    problems = seam_problems(decoded, layout, sound, max_delay)
+    seam = check_seam(decoded, layout, sound, max_delay)
+    problems = seam.problems()
     if problems:
         raise PipelineError(f"the music {path} does not loop seamlessly: {problems[0]}"
                             + (f" (and {len(problems) - 1} more delays)" if len(problems) > 1 else ""))
     return {"file": path + ".mp3", "length": sound.seconds, "loopStart": layout.start / sound.rate,
-            "loopEnd": layout.end / sound.rate}
+            "loopEnd": layout.end / sound.rate}, seam
