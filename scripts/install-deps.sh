@@ -1,7 +1,9 @@
 # Installs the Debian packages that building, playing and testing Vellix
-# need, when any of them is missing. Sourced by play.sh and test.sh; runs
-# apt-get through sudo unless it already runs as root (CI runs as root,
-# without standard input, so nothing here may ask a question).
+# need, when any of them is missing. Sourced by play.sh, test.sh and
+# package.sh; runs apt-get through sudo unless it already runs as root (CI
+# runs as root, without standard input, so nothing here may ask a
+# question). A script that needs more than these calls vellix_install_deps
+# again with the extra packages.
 #
 # The web build's extra packages are a list of their own, installed by
 # vellix_install_web_deps (called by test.sh's web step and by web.sh).
@@ -12,6 +14,7 @@ VELLIX_PACKAGES=(
     nlohmann-json3-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick clang-format
+    dpkg-dev desktop-file-utils appstream man-db
 )
 
 # The web's asset pipeline (MP3 encoder, PNG optimisers, font subsetter and
@@ -55,7 +58,7 @@ vellix_install_packages() {
 }
 
 vellix_install_deps() {
-    vellix_install_packages "${VELLIX_PACKAGES[@]}"
+    vellix_install_packages "${VELLIX_PACKAGES[@]}" "$@"
 }
 
 # A Node that came from elsewhere (nodesource's) brings its own npm, which

@@ -3,6 +3,7 @@
 #include "ComponentRegistry.h"
 #include "FrameClock.h"
 #include "InputSource.h"
+#include "PictureLimit.h"
 #include "RenderBackend.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ Application::Application(Platform platform, const ComponentRegistry& registry, A
     , resources(this->options.resourceRoot, platform.audio)
 {
     registry.ResetStatics();
+    PictureLimit::ForgetReports();
     scene = std::make_unique<Scene>(
         Scene::Services { registry, resources, platform.store, platform.system, platform.audio },
         MakeRandom(this->options.seed));

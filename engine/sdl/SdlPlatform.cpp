@@ -48,8 +48,10 @@ struct SdlPlatform::Impl {
         , clock(input, audio, renderer)
     {
         if (!options.screenshotFile.empty())
-            renderer.RequestScreenshot(
-                options.screenshotFile, options.screenshotFrames, [this] { input.RequestQuit(); });
+            renderer.RequestScreenshot(options.screenshotFile, options.screenshotFrames, [this](bool written) {
+                screenshotFailed = !written;
+                input.RequestQuit();
+            });
     }
 
     static SdlWindow& Shown(SdlWindow& window)
@@ -65,6 +67,7 @@ struct SdlPlatform::Impl {
     SdlAudio audio;
     SdlSystem system;
     SdlClock clock;
+    bool screenshotFailed = false;
 };
 
 SdlPlatform::SdlPlatform(const SdlOptions& options)
@@ -89,5 +92,6 @@ SystemServices& SdlPlatform::System() { return impl->system; }
 int SdlPlatform::ScreenWidth() const { return impl->renderer.ScreenWidth(); }
 int SdlPlatform::ScreenHeight() const { return impl->renderer.ScreenHeight(); }
 std::string SdlPlatform::RendererName() const { return impl->renderer.Name(); }
+bool SdlPlatform::ScreenshotFailed() const { return impl->screenshotFailed; }
 
 } // namespace engine

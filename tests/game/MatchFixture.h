@@ -142,7 +142,8 @@ protected:
     }
     int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
 
-    engine::MemoryKeyValueStore store;
+    ShellWorld world;
+    RecordingStore store;
     std::string sceneOverrides; // set before StartMatch
 
 private:
@@ -184,6 +185,4 @@ private:
             if (!isListed(stock.Child(i)->Name()))
                 stock.Child(i)->SetParent(&Drop(0));
     }
-
-    ShellWorld world;
 };
