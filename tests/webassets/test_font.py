@@ -18,7 +18,9 @@ class FontTest(TemporaryFolderTest):
         texts.write_text("\n".join(lines) + "\n", encoding="utf-8")
         target = self.folder / "fonts" / "VellixSans.woff2"
         characters, _ = font.make(texts, target)
-        return characters, TTFont(str(target))
+        cut = TTFont(str(target))
+        self.addCleanup(cut.close)
+        return characters, cut
 
     def test_holds_every_letter_of_the_texts_and_all_of_ascii_as_vellix_sans(self):
         characters, cut = self.cut(JAPANESE + ["Ver.1.0.0 ×", "-00000009"])

@@ -3,17 +3,17 @@
 import subprocess
 import unittest
 
-from support import BIN_DIR, REPOSITORY
+from support import BIN_DIR
 
 TEXTS = BIN_DIR / "vellix-texts"
-VERSION_LINE = next(line for line in (REPOSITORY / "CMakeLists.txt").read_text().splitlines()
-                    if line.startswith("project(Vellix VERSION "))
-VERSION = VERSION_LINE.split()[2]
+GAME = BIN_DIR / "vellix"
 
 
-@unittest.skipUnless(TEXTS.is_file(), f"{TEXTS} is not built")
+@unittest.skipUnless(TEXTS.is_file() and GAME.is_file(), f"{TEXTS} and {GAME} are not built")
 class TextsTest(unittest.TestCase):
     def test_lists_each_line_of_every_text_once(self):
+        # The version as the game itself gives it ("vellix 1.0.0").
+        version = subprocess.run([str(GAME), "--version"], capture_output=True, text=True, check=True).stdout.split()[-1]
         done = subprocess.run([str(TEXTS)], capture_output=True, text=True, check=True)
         lines = done.stdout.split("\n")
         self.assertEqual(lines[-1], "")
@@ -22,7 +22,7 @@ class TextsTest(unittest.TestCase):
         self.assertNotIn("", lines)
         for shown in ["戻る", "BACK", "初期化すると元に戻せません", "よろしいですか？", "Are you sure？",
                       "Change the  amount of people?", "※この画面は、次のゲームより表示されません。",
-                      "SOLITAIRE", f"Ver.{VERSION}", "×", "3", "00000000", "00000009", "-2147483648"]:
+                      "SOLITAIRE", f"Ver.{version}", "×", "3", "00000000", "00000009", "-2147483648"]:
             self.assertIn(shown, lines)
 
     def test_names_a_missing_resource_tree(self):

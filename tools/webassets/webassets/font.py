@@ -57,8 +57,8 @@ def describe(characters):
 
 
 def missing_from(font_file, characters, font_number=0):
-    font = TTFont(str(font_file), fontNumber=font_number, lazy=True)
-    cmap = font.getBestCmap() or {}
+    with TTFont(str(font_file), fontNumber=font_number, lazy=True) as font:
+        cmap = font.getBestCmap() or {}
     return [c for c in characters if ord(c) not in cmap]
 
 
@@ -90,13 +90,13 @@ def make(texts_file, target):
         options.name_IDs = KEPT_NAMES
         options.name_languages = ["*"]
         options.font_number = face
-        font = subset.load_font(str(font_file), options)
-        subsetter = subset.Subsetter(options)
-        subsetter.populate(text="".join(characters))
-        subsetter.subset(font)
-        rename(font)
-        target.parent.mkdir(parents=True, exist_ok=True)
-        subset.save_font(font, str(target), options)
+        with subset.load_font(str(font_file), options) as font:
+            subsetter = subset.Subsetter(options)
+            subsetter.populate(text="".join(characters))
+            subsetter.subset(font)
+            rename(font)
+            target.parent.mkdir(parents=True, exist_ok=True)
+            subset.save_font(font, str(target), options)
         missing = missing_from(target, characters)
     except TTLibError as error:
         raise PipelineError(f"cannot cut the font {font_file}: {error}") from error
