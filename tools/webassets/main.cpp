@@ -23,10 +23,10 @@ int main(int argc, char** argv)
         std::fputs(USAGE, help ? stdout : stderr);
         return help ? 0 : 2;
     }
-    const std::filesystem::path root = argc == 2
-        ? std::filesystem::path(argv[1])
-        : engine::Resources::Locate(std::filesystem::read_symlink("/proc/self/exe"));
     try {
+        const std::filesystem::path root = argc == 2
+            ? std::filesystem::path(argv[1])
+            : engine::Resources::Locate(std::filesystem::read_symlink("/proc/self/exe"));
         for (const std::string& line : GameTexts(root, VELLIX_VERSION).Collect())
             std::cout << line << '\n';
     } catch (const std::exception& error) {
