@@ -37,7 +37,12 @@ public:
         return "Textures/Help/vellix_help_" + language + std::to_string(page);
     }
 
-    static std::vector<int> IconSizes() { return { 16, 32, 48, 64, 128, 256, 512 }; }
+    // The desktop's sizes, and 192 for the web app's manifest.
+    static std::vector<int> IconSizes() { return { 16, 32, 48, 64, 128, 192, 256, 512 }; }
+    // The web app's icon that a phone may crop to any shape: the artwork
+    // within the middle 80 %, the background out to the edges.
+    static std::string MaskableIcon() { return "Icons/vellix_maskable_512"; }
+    static constexpr int MASKABLE_ICON_SIZE = 512;
 
     static std::vector<PictureEntry> Pictures()
     {
@@ -85,6 +90,7 @@ public:
         for (int size : IconSizes()) {
             list.push_back({ "Icons/vellix_" + std::to_string(size), size, size });
         }
+        list.push_back({ MaskableIcon(), MASKABLE_ICON_SIZE, MASKABLE_ICON_SIZE });
         return list;
     }
 
