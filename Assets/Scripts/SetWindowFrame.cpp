@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 
-void SetWindowFrame::OnStartUp() { SetWindowFramePosition(); }
+void SetWindowFrame::OnCreate() { SetWindowFramePosition(); }
 
 // Only the upper-left piece is measured; the other three are drawn to the
 // same size. The 2 units keep the ornaments just inside the window's edge.

@@ -212,6 +212,9 @@ void TitleManager::OnButtonMenuOption()
     state = State::setting;
 }
 
+// The screen opens after this frame's steps and is drawn before the next
+// one, so its first page, dot and arrows are put in place now: otherwise its
+// first frame shows the page it was left on.
 void TitleManager::OpenCatalog(
     int pageNum, engine::Node& page, engine::Node& point, engine::Node& arrowLeft, engine::Node& arrowRight)
 {
@@ -220,6 +223,7 @@ void TitleManager::OpenCatalog(
     catalog.SetGameObject(point);
     catalog.SetGameObject(arrowLeft);
     catalog.SetGameObject(arrowRight);
+    catalog.OnMove();
 }
 
 // The values are read afresh at every opening.

@@ -157,6 +157,7 @@ void Scene::RunFrame(double deltaSeconds, const InputState& frameInput)
     frameDelta = deltaSeconds;
     ++frame;
     input = frameInput;
+    pointerPlan.Apply(input, camera);
     RunStartUpSteps();
     RunFrameSteps();
     DeliverPointer();

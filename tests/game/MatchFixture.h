@@ -53,7 +53,8 @@ protected:
         engine::HeadlessOptions options = WithStore(store);
         options.seed = seed;
         options.sceneOverrides = sceneOverrides;
-        options.omitNodes = { "ReelbreakInterstitial" }; // no advert over the result panel
+        if (!withAdvert)
+            options.omitNodes = { "ReelbreakInterstitial" }; // no advert over the result panel
         world.Start(options).Frames(2);
         MainManager::Instance()->state = MainManager::State::Game;
         Run().Frames(2);
@@ -104,7 +105,8 @@ protected:
     // side's stock, then the named cards go, in order, to their piles. Stock
     // cards beyond a wanted stock size lie at the bottom of pile 0, under its
     // named cards, so the match keeps its 52 cards. The pile records are made
-    // to match the named cards, as play keeps them.
+    // to match the named cards, as play keeps them, and the pile cards lie on
+    // their piles.
     using Cards = std::vector<std::string>;
     // A stock size of -1 keeps every card of that side not placed elsewhere.
     void Lay(const Cards& meOpen, const Cards& enemyOpen, const Cards& drop0, const Cards& drop1, int meHandCount = -1,
@@ -127,6 +129,9 @@ protected:
             for (size_t i = 0; i < pile->ChildCount(); ++i)
                 Scene().Tweens().Cancel(*pile->Child(i));
         Gm()->InitPositionHand(Data::PLAYER_TYPE_ME | Data::PLAYER_TYPE_ENEMY);
+        for (engine::Node* pile : { &Drop(0), &Drop(1) })
+            for (size_t i = 0; i < pile->ChildCount(); ++i)
+                pile->Child(i)->SetLocalPosition({ 0.0f, 0.0f, -0.02f * static_cast<float>(i) });
         for (size_t i = 0; i < MeOpen().ChildCount(); ++i)
             MeOpen().Child(i)->GetComponent<engine::Image>()->SetColor({ 1, 1, 1, 1 });
         // The opponent starts afresh on the new table.
@@ -145,6 +150,7 @@ protected:
     ShellWorld world;
     RecordingStore store;
     std::string sceneOverrides; // set before StartMatch
+    bool withAdvert = false; // set before StartMatch: the house advert shows after each match
 
 private:
     void CopySource(const std::string& relative)
