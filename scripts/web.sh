@@ -9,17 +9,21 @@
 #
 #   ./scripts/web.sh                 build, then serve on port 8080
 #   ./scripts/web.sh --port 9000     serve on another port
-#   ./scripts/web.sh --build-only    build the site and stop (CI)
+#   ./scripts/web.sh --build-only    build the site and stop
+#   ./scripts/web.sh --assets DIR    take the web assets already made in DIR
+#                                    (CI makes them, and tests them, before)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 port=8080
 serve=1
+readyAssets=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --port) port="${2:?--port needs a number}"; shift 2 ;;
     --build-only) serve=0; shift ;;
-    *) echo "web.sh: unknown option '$1' (--port N, --build-only)" >&2; exit 2 ;;
+    --assets) readyAssets="${2:?--assets needs a folder}"; shift 2 ;;
+    *) echo "web.sh: unknown option '$1' (--port N, --build-only, --assets DIR)" >&2; exit 2 ;;
     esac
 done
 
@@ -39,28 +43,14 @@ cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$native" -j"$jobs" --target vellix_resources
 
 echo "== web assets"
-# FIXME: a stand-in until the asset pipeline (tools/webassets) is here: the
-# sounds as plain MP3 without loop points, a system font, resized icons.
-rm -rf "$assets"
-mkdir -p "$assets/resources" "$assets/fonts" "$assets/icons"
-cp -r "$native/resources/." "$assets/resources/"
-rm -rf "$assets/resources/Icons" "$assets/resources/contact-sheet.png" "$assets/resources/Sounds/"*.wav
-find "$native/resources/Sounds" -name '*.wav' | while read -r wav; do
-    lame --quiet -V4 "$wav" "$assets/resources/Sounds/$(basename "${wav%.wav}").mp3"
-done
-python3 - "$native/resources/Sounds" "$assets/resources/Sounds/sounds.json" <<'PY'
-import json, pathlib, sys, wave
-sounds = {}
-for wav in sorted(pathlib.Path(sys.argv[1]).glob('*.wav')):
-    with wave.open(str(wav)) as w:
-        length = w.getnframes() / w.getframerate()
-    sounds['Sounds/' + wav.stem] = {'file': 'Sounds/' + wav.stem + '.mp3', 'length': length, 'loopStart': 0, 'loopEnd': length}
-pathlib.Path(sys.argv[2]).write_text(json.dumps(sounds, indent=1))
-PY
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$assets/fonts/VellixSans.woff2"
-cp "$native/resources/Icons/vellix_256.png" "$assets/icons/icon-192.png"
-cp "$native/resources/Icons/vellix_512.png" "$assets/icons/icon-512.png"
-cp "$native/resources/Icons/vellix_512.png" "$assets/icons/icon-maskable-512.png"
+if [ -z "$readyAssets" ]; then
+    cmake --build "$native" -j"$jobs" --target vellix-texts
+    texts="$root/build/web-texts.txt"
+    { "$native/bin/vellix-texts" "$native/resources"; /usr/bin/python3 "$root/app/web/page-texts.py" "$root/app/web/index.html"; } >"$texts"
+    "$root/tools/webassets/make-web-assets" "$native/resources" "$texts" "$assets"
+else
+    assets="$readyAssets"
+fi
 
 echo "== web build"
 emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON >/dev/null
@@ -70,10 +60,12 @@ echo "== site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$root"/app/web/{index.html,page.js,manifest.webmanifest} "$web/bin/vellix.js" "$web/bin/vellix.wasm" "$site/"
-cp -r "$assets/fonts" "$assets/icons" "$site/"
+mkdir -p "$site/fonts"
+cp "$assets/fonts/VellixSans.woff2" "$site/fonts/"
+cp -r "$assets/icons" "$site/"
 # One package of every resource, read by the game as files (see README).
 python3 /usr/share/emscripten/tools/file_packager.py "$site/vellix.data" --preload "$assets/resources@/resources" \
-    --js-output="$site/vellix-data.js" >/dev/null
+    --js-output="$site/vellix-data.js" 2>&1 >/dev/null | { grep -v "FORCE_FILESYSTEM" >&2 || true; }
 python3 - "$site" "$root/app/web/service-worker.js" <<'PY'
 import hashlib, json, pathlib, sys
 site = pathlib.Path(sys.argv[1])
@@ -90,5 +82,8 @@ echo "web.sh: the site is in $site"
 
 if [ "$serve" -eq 1 ]; then
     echo "== serving $site on http://127.0.0.1:$port (Ctrl+C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    if [ ! -d "$root/tests/web/node_modules" ]; then
+        (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    fi
+    exec node "$root/tests/web/harness/server.mjs" --port "$port" "$site"
 fi

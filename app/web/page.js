@@ -1,7 +1,7 @@
 // The page around the game: the progress bar while the site loads and its
-// pictures and sounds are decoded, the notes the game cannot show itself (in
-// Japanese and English, since the game has not chosen its language yet),
-// and the service worker that keeps the site for offline play.
+// pictures and sounds are decoded, the notes the game cannot show itself
+// (index.html's #notes), and the service worker that keeps the site for
+// offline play.
 'use strict';
 
 var Module = (function () {
@@ -16,17 +16,14 @@ var Module = (function () {
         progress.style.width = Math.round(Math.min(Math.max(share, 0), 1) * 100) + '%';
     }
 
-    function say(japanese, english, onTap) {
+    // One of the page's own notes; `detail` (a message of the game) is
+    // added as plain text.
+    function say(name, detail, onTap) {
         cover.hidden = false;
         bar.hidden = true;
         note.hidden = false;
-        note.textContent = '';
-        [japanese, english].forEach(function (line) {
-            var paragraph = document.createElement('span');
-            paragraph.textContent = line;
-            note.appendChild(paragraph);
-            note.appendChild(document.createElement('br'));
-        });
+        note.innerHTML = document.getElementById('note-' + name).innerHTML;
+        if (detail) note.appendChild(document.createTextNode(' ' + detail));
         cover.onclick = onTap || null;
     }
 
@@ -46,20 +43,14 @@ var Module = (function () {
         },
         onProgress: function (share) { show(DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * share); },
         onStarted: function () { cover.hidden = true; },
-        onElsewhere: function () {
-            say('Vellix は別のタブで開いています。そのタブを閉じると、ここで始まります。',
-                'Vellix is open in another tab. It starts here once that tab is closed.');
-        },
+        onElsewhere: function () { say('elsewhere'); },
         onElsewhereGone: function () {
             note.hidden = true;
             bar.hidden = false;
         },
         onClosed: function () {
-            say('Vellix を終了しました。タップすると、もう一度遊べます。', 'Vellix has closed. Tap to play again.',
-                function () { window.location.reload(); });
+            say('closed', '', function () { window.location.reload(); });
         },
-        onFailed: function (message) {
-            say('Vellix を始められません。', 'Vellix cannot start: ' + message);
-        },
+        onFailed: function (message) { say('failed', message); },
     };
 })();

@@ -94,7 +94,7 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
     if (!key || event->ctrlKey || event->altKey || event->metaKey)
         return EM_FALSE;
     if (down)
-        input.keys.push_back({ *key, bool(event->shiftKey) });
+        input.keys.push_back({ *key, bool(event->shiftKey), bool(event->repeat) });
     return EM_TRUE;
 }
 

@@ -5,32 +5,32 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, phonePage } from './standin.mjs';
+import { startServer, launchBrowser, openPhonePage } from '../harness/index.mjs';
 
 const site = process.env.VELLIX_SITE
     || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 const MATCHES = 3;
 
 test(`the bot plays ${MATCHES} whole matches with no problem`, { timeout: 600000 }, async () => {
-    const server = await serve(site);
-    const browser = await launch();
+    const server = await startServer({ root: site });
+    const launched = await launchBrowser();
     try {
-        const page = await phonePage(browser);
-        await page.goto(`${server.url}?autoplay=${MATCHES}&seed=3&lang=en`);
+        const { page, log } = await openPhonePage(launched.browser);
+        await page.goto(new URL(`?autoplay=${MATCHES}&seed=3&lang=en`, server.url).href);
         await page.waitForFunction(() => window.Module && Module.vellixFrames > 0, { timeout: 30000 });
         const total = await new Promise((resolve) => {
             page.on('console', (message) => {
                 if (message.text().startsWith('{"frames"')) resolve(JSON.parse(message.text()));
             });
         });
-        const matches = page.lines.filter((line) => line.startsWith('{"match"')).map((line) => JSON.parse(line));
+        const matches = log.texts().filter((line) => line.startsWith('{"match"')).map((line) => JSON.parse(line));
         assert.equal(matches.length, MATCHES);
         for (const match of matches) assert.ok(['win', 'lose', 'draw'].includes(match.result), JSON.stringify(match));
         assert.equal(total.matches, MATCHES);
         assert.equal(total.problems, 0);
-        assert.deepEqual(page.errors, []);
+        log.assertNoErrors();
     } finally {
-        await browser.close();
+        await launched.close();
         await server.close();
     }
 });

@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
-import { serve, launch } from './standin.mjs';
+import { startServer, launchBrowser } from '../harness/index.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const site = process.env.VELLIX_SITE || path.join(root, 'build/web/site');
@@ -63,17 +63,17 @@ test('the browser draws the title on the pixels the desktop draws it on', { time
     const desktopFrame = PNG.sync.read(fs.readFileSync(path.join(work, 'desktop.png')));
     assert.deepEqual([desktopFrame.width, desktopFrame.height], [WINDOW.width, WINDOW.height]);
 
-    const server = await serve(site);
-    const browser = await launch();
+    const server = await startServer({ root: site });
+    const launched = await launchBrowser();
     let webFrame;
     try {
-        const page = await browser.newPage();
+        const page = await launched.browser.newPage();
         await page.setViewport({ ...WINDOW, deviceScaleFactor: 1 });
-        await page.goto(`${server.url}?lang=en&noads=1&seed=1`);
+        await page.goto(new URL('?lang=en&noads=1&seed=1', server.url).href);
         await page.waitForFunction((frames) => window.Module && Module.vellixFrames > frames, { timeout: 30000 }, FRAMES);
         webFrame = PNG.sync.read(await page.screenshot({ type: 'png' }));
     } finally {
-        await browser.close();
+        await launched.close();
         await server.close();
     }
 
