@@ -7,7 +7,7 @@
 //   node bench/web/first-frame.mjs [SITE]     (default build/web/site)
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, phonePage } from '../../tests/web/game/standin.mjs';
+import { startServer, launchBrowser, openPhonePage } from '../../tests/web/harness/index.mjs';
 
 const site = process.argv[2] || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web/site');
 const RUNS = 5;
@@ -19,25 +19,25 @@ async function firstFrame(page, url) {
     return page.evaluate(() => Module.vellixFirstDrawn);
 }
 
-const server = await serve(site);
+const server = await startServer({ root: site });
 const cold = [];
 const kept = [];
 try {
     for (let run = 0; run < RUNS; run++) {
-        const browser = await launch();
+        const launched = await launchBrowser();
         try {
-            const page = await phonePage(browser);
+            const { page } = await openPhonePage(launched.browser);
             cold.push(await firstFrame(page, server.url));
             await page.evaluate(() => navigator.serviceWorker.ready);
             await page.waitForFunction(async () => (await caches.keys()).length > 0);
             await page.close();
-            const again = await phonePage(browser);
+            const { page: again } = await openPhonePage(launched.browser);
             await again.goto('about:blank');
             kept.push(await firstFrame(again, server.url));
             if (!(await again.evaluate(() => !!navigator.serviceWorker.controller)))
                 throw new Error('the second visit was not served by the service worker');
         } finally {
-            await browser.close();
+            await launched.close();
         }
     }
 } finally {

@@ -13,7 +13,7 @@
 //   node bench/web/match.mjs [SITE] [--throttle N] [--scale N]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serve, launch, phonePage, PHONE } from '../../tests/web/game/standin.mjs';
+import { startServer, launchBrowser, phoneViewport, PHONE } from '../../tests/web/harness/index.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, otherwise) => {
@@ -25,10 +25,12 @@ const scale = option('--scale', PHONE.deviceScaleFactor);
 const site = args[0] || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web/site');
 const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * share))];
 
-const server = await serve(site);
-const browser = await launch(['--enable-precise-memory-info']);
+const server = await startServer({ root: site });
+const launched = await launchBrowser({ args: ['--enable-precise-memory-info'] });
 try {
-    const page = await phonePage(browser, { ...PHONE, deviceScaleFactor: scale });
+    const page = await launched.browser.newPage();
+    await page.setViewport({ ...phoneViewport(), deviceScaleFactor: scale });
+    const cdp = await page.createCDPSession();
     // Everything is gathered in the page, so the benchmark asks it nothing
     // while the match runs.
     await page.evaluateOnNewDocument(() => {
@@ -44,8 +46,8 @@ try {
                 window.vellixLongTasks.push({ start: entry.startTime, duration: entry.duration });
         }).observe({ type: 'longtask', buffered: true });
     });
-    if (throttle > 1) await page.cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-    await page.goto(`${server.url}?autoplay=1&seed=3&lang=en`);
+    if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await page.goto(new URL('?autoplay=1&seed=3&lang=en', server.url).href);
     // The match is counted from the title on screen: its first drawing (its
     // pictures becoming textures) belongs to the start, which first-frame.mjs
     // measures.
@@ -73,6 +75,6 @@ try {
     console.log(`slowest frames: ${slowest.map((f) => `${f.ms.toFixed(1)} ms (frame ${f.frame} of the match)`).join(', ')}`);
     console.log(`memory at its largest (JS heap + wasm memory): ${(peak / 1048576).toFixed(1)} MB`);
 } finally {
-    await browser.close();
+    await launched.close();
     await server.close();
 }
