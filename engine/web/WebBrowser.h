@@ -78,9 +78,10 @@ int vx_is_android();
 void vx_open_url(const char* url, int handToSystem);
 void vx_console_log(const char* line);
 void vx_console_warn(const char* line);
-// The time of this frame's start and of its first drawing, for the page's
-// benchmarks (Module.vellixFrames).
-void vx_frame_timing(double startMs, double endMs);
+// After each frame, with its start and end (ms): the page's spare-time work
+// (a picture made ready to draw) and the benchmarks' frame count and times
+// (Module.vellixFrames, Module.vellixFrameTimes).
+void vx_frame_done(double startMs, double endMs);
 }
 
 namespace engine {

@@ -153,8 +153,16 @@ var LibraryVellix = {
             return texture;
         },
 
-        // A picture becomes a texture the first time it is drawn, and its
-        // decoded bitmap is let go then.
+        // A picture becomes a texture the first time it is drawn, or, once
+        // the game is on screen, one a frame in the frames' spare time, so no
+        // screen that opens later waits for its pictures; the decoded bitmap
+        // is let go then.
+        nextToWarm: 1,
+        warmOne: function () {
+            while (VX.nextToWarm < VX.pictures.length && !VX.pictures[VX.nextToWarm].bitmap) VX.nextToWarm++;
+            if (VX.nextToWarm < VX.pictures.length) VX.pictureTexture(VX.nextToWarm);
+        },
+
         pictureTexture: function (id) {
             var picture = VX.pictures[id];
             if (!picture) return null;
@@ -694,7 +702,9 @@ var LibraryVellix = {
     vx_console_log: function (line) { console.log(UTF8ToString(line)); },
     vx_console_warn: function (line) { console.warn(UTF8ToString(line)); },
 
-    vx_frame_timing: function (start, end) {
+    vx_frame_done__deps: ['$VX'],
+    vx_frame_done: function (start, end) {
+        if (VX.firstDrawn) VX.warmOne();
         Module.vellixFrames = (Module.vellixFrames || 0) + 1;
         if (Module.vellixRecordFrames) (Module.vellixFrameTimes = Module.vellixFrameTimes || []).push(end - start);
     },
