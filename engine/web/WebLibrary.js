@@ -3,11 +3,14 @@
 // Events and the back gesture, Web Audio, localStorage and the page's other
 // services. The C++ side names every function here in WebBrowser.h.
 //
-// WebGL rather than Canvas 2D: the desktop tints a picture by multiplying
-// each pixel by the item's colour, which a shader does for nothing, while
-// Canvas 2D can only multiply through an extra canvas per tinted copy; and
-// rotation, mirroring, alpha and the letterbox are one matrix either way.
-// Measured on a match frame in headless Chromium (bench/web), see README.
+// WebGL rather than Canvas 2D, by measurement: the same bot match
+// (bench/web/match.mjs, a phone's 1170 x 2532 canvas, headless Chromium with
+// no GPU) ran at 57 frames a second through WebGL and at 33 through a
+// Canvas 2D version of this file, whose whole canvas the browser takes to the
+// screen anew each frame. WebGL also tints as the desktop does, multiplying
+// each pixel by the item's colour in its shader, where Canvas 2D needs a
+// tinted copy of the picture per colour; rotation, mirroring, alpha and the
+// letterbox are one matrix either way.
 //
 // The page may define hooks on Module: onProgress(share, what),
 // onElsewhere(), onElsewhereGone(), onStarted(), onFailed(message),
