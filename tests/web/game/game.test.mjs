@@ -242,6 +242,28 @@ test('the back gesture: on the idle menu it leaves the page, elsewhere it is the
     page.log.assertNoErrors();
 }));
 
+test('a second finger is ignored: only the first one is the pointer', () => withPage(async (page) => {
+    await open(page, '?lang=en');
+    await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
+    // The first finger holds PLAY while a second one taps the table beside
+    // it; had the second one been the pointer, PLAY would have been let go
+    // off the button and never clicked.
+    const beside = at(0, 760);
+    await page.touch.down(PLAY.x, PLAY.y, 0);
+    await wait(100);
+    await page.touch.down(beside.x, beside.y, 1);
+    await wait(100);
+    // The DevTools protocol's touchEnd lifts the points it lists, so the
+    // second finger is lifted by name (the harness's up(1) would list the
+    // first one, which stays down).
+    await page.touch.session.send('Input.dispatchTouchEvent',
+        { type: 'touchEnd', touchPoints: [{ x: beside.x, y: beside.y, id: 1 }] });
+    page.touch.fingers.delete(1);
+    await wait(100);
+    await page.touch.up(0);
+    await until(page, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal after the first finger let go');
+}));
+
 test('the keyboard plays too: Tab to the play button, Enter to press it', () => withPage(async (page) => {
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
