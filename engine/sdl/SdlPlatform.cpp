@@ -67,9 +67,16 @@ struct SdlPlatform::Impl {
     SdlClock clock;
 };
 
+// The hints are read when the video and sound subsystems start. A card game
+// played with the pointer leaves the screen saver to the desktop (SDL would
+// hold it off for as long as the window is open), and wherever the desktop
+// names the game, in the sound mixer or a list of programs, it says "Vellix"
+// rather than SDL's "My SDL application".
 SdlPlatform::SdlPlatform(const SdlOptions& options)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, APPLICATION_NAME);
     impl = std::make_unique<Impl>(options);
 }
 

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// How the desktop names the game: the window's title, the sound stream, the
+// dialogs.
+inline constexpr const char* APPLICATION_NAME = "Vellix";
+
 struct SdlOptions {
     std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
     std::string renderer; // "", "opengl" or "software"; "" picks the default

@@ -35,10 +35,11 @@ SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesyste
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (forOpenGl)
             flags |= SDL_WINDOW_OPENGL;
-        window = SDL_CreateWindow("Vellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        window
+            = SDL_CreateWindow(APPLICATION_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window && forOpenGl) // no OpenGL here: the renderer will draw in software
-            window = SDL_CreateWindow(
-                "Vellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags & ~SDL_WINDOW_OPENGL);
+            window = SDL_CreateWindow(APPLICATION_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                flags & ~SDL_WINDOW_OPENGL);
         if (!window)
             throw DisplayError(std::string("the window cannot be opened (") + SDL_GetError() + ")");
     } catch (...) {

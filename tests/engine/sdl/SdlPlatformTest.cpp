@@ -70,6 +70,15 @@ TEST_F(SdlPlatformTest, ALongFrameCountsAsAThirdOfASecond)
     EXPECT_DOUBLE_EQ(platform.Clock().Advance(), 1.0 / 3.0);
 }
 
+// SDL would hold the screen saver off for as long as the window is open,
+// under the name "My SDL application".
+TEST_F(SdlPlatformTest, LetsTheScreenSaverRunAndNamesTheGame)
+{
+    SdlPlatform platform(options);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Vellix");
+}
+
 TEST_F(SdlPlatformTest, UnknownRendererIsNamed)
 {
     options.renderer = "vulkan";
