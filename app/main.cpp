@@ -14,6 +14,7 @@
 #include "engine/core/OptionScanner.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
+#include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
 
 #include <cstdint>
@@ -191,7 +192,10 @@ int main(int argc, char** argv)
     try {
         return Run(line, argv[0]);
     } catch (const engine::StoreLockedError& error) {
+        // Started again from the desktop's menu, the player would otherwise
+        // see nothing happen.
         std::cerr << "vellix: " << error.what() << '\n';
+        engine::SdlMessageBox::Show(error.what());
     } catch (const engine::DisplayError& error) {
         std::cerr << "vellix: " << error.what() << '\n';
     } catch (const engine::TemplateError& error) {
