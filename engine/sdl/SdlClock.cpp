@@ -25,9 +25,9 @@ SdlClock::SdlClock(SdlInput& input, SdlAudio& audio, const SdlRenderer& renderer
 
 double SdlClock::Advance()
 {
-    if (input.IsMinimised()) {
+    if (input.IsAway()) {
         audio.PauseAll();
-        input.WaitUntilRestored();
+        input.WaitUntilBack();
         audio.ResumeAll();
         frameStart = nextFrame = Clock::now();
         return 0.0;

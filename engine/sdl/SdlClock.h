@@ -12,8 +12,9 @@ class SdlRenderer;
 
 // Real time for the frame loop. Each frame adds the real time since the
 // previous one, at most 1/3 s (a stall must not make the opponent leap
-// ahead). While the window is minimised the loop sleeps until it is back,
-// with the sound paused, and that time never becomes game time: a phone game
+// ahead). While the player is away (the window minimised, or another window
+// holding the keyboard focus) the loop sleeps until the player is back, with
+// the sound paused, and that time never becomes game time: a phone game
 // stops in the background, and the opponent must not play on while nobody
 // looks. Pacing trusts vsync when the renderer has it and it really waited;
 // otherwise it sleeps until the next frame is due, never spinning.

@@ -39,10 +39,10 @@ InputState SdlInput::Poll()
     return state;
 }
 
-void SdlInput::WaitUntilRestored()
+void SdlInput::WaitUntilBack()
 {
     SDL_Event event;
-    while (minimised && !quitRequested && SDL_WaitEvent(&event))
+    while (IsAway() && !quitRequested && SDL_WaitEvent(&event))
         Handle(event);
 }
 
@@ -106,6 +106,14 @@ void SdlInput::OnWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         onWindowChanged();
+        break;
+    // Only a window that had the focus can lose it: without a window
+    // manager (Xvfb alone) no focus event comes and the game never stops.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        unfocused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused = false;
         break;
     case SDL_WINDOWEVENT_CLOSE:
         quitRequested = true;

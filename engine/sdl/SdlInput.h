@@ -16,7 +16,8 @@ class SdlWindow;
 // per frame, so a tap that went down and up between two frames still gives
 // one frame with "went down" and a later one with "released", in order.
 // Escape and the Android back key are the back key; F11 and Alt+Enter switch
-// full screen; closing the window asks the game to quit.
+// full screen; closing the window asks the game to quit. Minimising the
+// window or giving the keyboard focus to another one sends the player away.
 //
 // Positions arrive already in screen pixels: the renderer's logical size
 // makes SDL map window (and hi-DPI drawable) coordinates through the
@@ -30,10 +31,12 @@ public:
     bool QuitRequested() const override { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
-    bool IsMinimised() const { return minimised; }
-    // Sleeps in SDL_WaitEvent until the window is back (or the game must
+    // The player is away: the window is minimised, or another window has
+    // the keyboard focus. A match must not go on meanwhile.
+    bool IsAway() const { return minimised || unfocused; }
+    // Sleeps in SDL_WaitEvent until the player is back (or the game must
     // quit), handling every event that arrives meanwhile.
-    void WaitUntilRestored();
+    void WaitUntilBack();
 
 private:
     struct Edge {
@@ -62,6 +65,7 @@ private:
     bool backDown = false;
     bool backPressedSincePoll = false;
     bool minimised = false;
+    bool unfocused = false;
     bool quitRequested = false;
 };
 

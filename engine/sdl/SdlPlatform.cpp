@@ -43,7 +43,7 @@ struct SdlPlatform::Impl {
         , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
               options.resourceRoot / "Icons" / "vellix_64.png")
         , renderer(window, kind, options.resourceRoot)
-        , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { renderer.Invalidate(); })
+        , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language)
         , clock(input, audio, renderer)
     {
@@ -56,6 +56,15 @@ struct SdlPlatform::Impl {
     {
         window.Show();
         return window;
+    }
+
+    // While the player is away no frame runs, so the picture is put back
+    // here; otherwise the next frame draws it.
+    void OnWindowChanged()
+    {
+        renderer.Invalidate();
+        if (input.IsAway())
+            renderer.Redraw();
     }
 
     RendererKind kind;

@@ -46,6 +46,10 @@ public:
     // if nothing changed (the first GL frame after a resize can still be
     // drawn at the old size, hence two).
     void Invalidate() { redrawFrames = 2; }
+    // Draws the last frame again at once: while the player is away no frame
+    // runs, yet a window that is uncovered or resized must not stay blank.
+    void Redraw();
+    uint64_t DrawnFrames() const { return drawnFrames; }
     // After `frames` Present calls, draw that frame, save the whole window
     // (bars included) as PNG to `file` and call `onWritten`.
     void RequestScreenshot(std::filesystem::path file, int frames, std::function<void()> onWritten);
@@ -55,6 +59,7 @@ public:
 private:
     void Create(SDL_Window* window, RendererKind wanted);
     void Draw(const DrawList& frame);
+    void DrawAndPresent(const DrawList& frame, bool withScreenshot);
     void DrawPicture(const DrawItem& item, int left, int top, int width, int height);
     void DrawLabel(const DrawItem& item, SDL_FPoint center, int wrapWidth, float pixelsPerUnit);
     void CopyAt(SDL_Texture* texture, int x, int y, int width, int height, const DrawItem& item);

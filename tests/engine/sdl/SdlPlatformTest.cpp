@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
 
 #include "SdlTestFiles.h"
 
@@ -50,16 +51,41 @@ TEST_F(SdlPlatformTest, ScreenshotAfterItsFramesThenQuit)
     EXPECT_TRUE(std::filesystem::exists(options.screenshotFile));
 }
 
-// A minimised window sleeps until it is back, and the frame after adds no
-// game time however long that was.
-TEST_F(SdlPlatformTest, NoGameTimePassesWhileMinimised)
+// A minimised window, or one that lost the keyboard focus, sleeps until it
+// is back, and the frame after adds no game time however long that was.
+class SdlPlatformAway : public SdlPlatformTest, public testing::WithParamInterface<std::pair<Uint8, Uint8>> { };
+
+TEST_P(SdlPlatformAway, NoGameTimePasses)
 {
     SdlPlatform platform(options);
     platform.Clock().Advance();
-    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindowEvent(GetParam().first);
     platform.Input().Poll();
-    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    PushWindowEvent(GetParam().second);
     EXPECT_EQ(platform.Clock().Advance(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SdlPlatformAway,
+    testing::Values(std::pair<Uint8, Uint8> { SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED },
+        std::pair<Uint8, Uint8> { SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED }),
+    [](const testing::TestParamInfo<std::pair<Uint8, Uint8>>& info) {
+        return info.param.first == SDL_WINDOWEVENT_MINIMIZED ? "Minimised" : "WithoutTheFocus";
+    });
+
+// Uncovered while the player is away, the window shows the last picture
+// again although no frame runs.
+TEST_F(SdlPlatformTest, AnUncoveredWindowIsRedrawnWhileThePlayerIsAway)
+{
+    SdlPlatform platform(options);
+    auto& renderer = static_cast<SdlRenderer&>(platform.Renderer());
+    platform.Renderer().Present(DrawList {});
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    platform.Input().Poll();
+    const uint64_t drawn = renderer.DrawnFrames();
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    platform.Clock().Advance();
+    EXPECT_EQ(renderer.DrawnFrames(), drawn + 1);
 }
 
 TEST_F(SdlPlatformTest, ALongFrameCountsAsAThirdOfASecond)
