@@ -123,6 +123,8 @@ void FullTableFrame(benchmark::State& state, const std::string& renderer)
 
 // --- child processes: a title screen that runs until it is stopped ---------
 
+// The picture never changes and the scene is still, as on the game's idle
+// title.
 int RunTitleScreen(const std::string& renderer)
 {
     SdlPlatform platform(Options(renderer));
@@ -131,7 +133,7 @@ int RunTitleScreen(const std::string& renderer)
         platform.Clock().Advance();
         platform.Input().Poll();
         platform.Renderer().Present(frame);
-        platform.Clock().Pace(60);
+        platform.Clock().Pace(60, Stillness::Still);
     }
     return 0;
 }

@@ -157,6 +157,7 @@ void Scene::RunFrame(double deltaSeconds, const InputState& frameInput)
     frameDelta = deltaSeconds;
     ++frame;
     input = frameInput;
+    clockRead = false;
     RunStartUpSteps();
     RunFrameSteps();
     DeliverPointer();
@@ -199,6 +200,7 @@ void Scene::AdvanceAnimations()
 {
     // Animations play only while their node is active, so inactive subtrees
     // are skipped whole.
+    animationsPlaying = false;
     std::vector<Node*> pending { root.get() };
     while (!pending.empty()) {
         Node* node = pending.back();
@@ -207,8 +209,10 @@ void Scene::AdvanceAnimations()
             continue;
         if (node->Has(Node::EngineKind::Animation))
             for (auto& component : node->Components())
-                if (auto* animation = EngineComponent<Animation>(*component))
+                if (auto* animation = EngineComponent<Animation>(*component)) {
                     animation->Advance(frameDelta);
+                    animationsPlaying = animationsPlaying || animation->IsPlaying();
+                }
         for (auto& child : node->children)
             pending.push_back(child.get());
     }

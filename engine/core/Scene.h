@@ -88,7 +88,13 @@ public:
     std::vector<BoxCollider2D*> OverlapPoint(Vec2 worldPoint) const;
 
     // --- time and input ------------------------------------------------------
-    double Time() const { return time; } // game seconds since start, fixed within a frame
+    // Game seconds since start, fixed within a frame. A frame step that reads
+    // it may be waiting for a moment to come, so the frame is not still.
+    double Time() const
+    {
+        clockRead = true;
+        return time;
+    }
     uint64_t Frame() const { return frame; }
     const InputState& Input() const { return input; }
     Camera& MainCamera() { return camera; }
@@ -121,6 +127,13 @@ public:
     // --- frame ---------------------------------------------------------------
     void RunFrame(double deltaSeconds, const InputState& frameInput);
     DrawList BuildDrawList() const;
+
+    // True when the frame just run would be followed by an identical one
+    // unless input came (see SceneStillness.cpp).
+    bool IsStill() const;
+    // Game time that passed between two frames while the platform slept on
+    // a still scene.
+    void PassStillTime(double seconds);
 
     // Called by Node when a component is attached or a subtree goes away.
     void OnComponentAttached(Component& component, Node::CreationStep step);
@@ -155,6 +168,8 @@ private:
     int targetFrameRate = 60;
     bool quitRequested = false;
     double frameDelta = 0.0;
+    mutable bool clockRead = false; // by this frame's steps, handlers or routines
+    bool animationsPlaying = false; // after this frame's animations
     std::vector<BehaviourEntry> behaviours;
     std::vector<NodeHandle> pendingDestroys;
     std::unique_ptr<PointerTracker> pointer;

@@ -18,21 +18,35 @@ class SdlRenderer;
 // stops in the background, and the opponent must not play on while nobody
 // looks. Pacing trusts vsync when the renderer has it and it really waited;
 // otherwise it sleeps until the next frame is due, never spinning.
+//
+// A screen where nothing moves costs nothing: once the scene has been still
+// and its picture unchanged for QUIET_FRAMES frames, the loop sleeps in
+// SDL's event wait until input or a window event comes, and that event is
+// handled in the frame that follows at once. The sleep is no stall: game
+// time follows the real clock through it, whatever its length.
 class SdlClock : public FrameClock {
 public:
     static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
+    static constexpr int QUIET_FRAMES = 15; // a quarter of a second at 60 frames a second
+    // A still screen is looked at again this often even without an event,
+    // so nothing the scene cannot report (the wall clock, say) stays stale
+    // for long.
+    static constexpr int STILL_WAKE_MILLISECONDS = 1000;
 
     SdlClock(SdlInput& input, SdlAudio& audio, const SdlRenderer& renderer);
 
     double Advance() override;
-    void Pace(int targetFrameRate) override;
+    double Pace(int targetFrameRate, Stillness stillness) override;
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    double SleepUntilInput();
+
     SdlInput& input;
     SdlAudio& audio;
     const SdlRenderer& renderer;
+    int quietFrames = 0;
     bool started = false;
     Clock::time_point frameStart;
     Clock::time_point nextFrame;

@@ -46,6 +46,13 @@ void SdlInput::WaitUntilBack()
         Handle(event);
 }
 
+void SdlInput::WaitForEvent(int milliseconds)
+{
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds))
+        Handle(event);
+}
+
 void SdlInput::Handle(const SDL_Event& event)
 {
     switch (event.type) {

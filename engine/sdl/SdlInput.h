@@ -37,6 +37,9 @@ public:
     // Sleeps in SDL_WaitEvent until the player is back (or the game must
     // quit), handling every event that arrives meanwhile.
     void WaitUntilBack();
+    // Sleeps until the next event comes, at most `milliseconds`, and handles
+    // it; the frame that follows reads the rest.
+    void WaitForEvent(int milliseconds);
 
 private:
     struct Edge {

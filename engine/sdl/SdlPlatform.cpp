@@ -18,7 +18,8 @@ namespace {
 // llvmpipe threads slow to 12 ms on a busy machine, and its vsync holds a
 // frame 16 ms), but OpenGL needs 136 to 206 ms from exec to a mapped window
 // against 52 ms, and 111 MB of peak memory on the title screen against 33 MB.
-// Idle CPU is about 0.5 % in both. "--renderer opengl" still picks OpenGL.
+// A still screen costs nothing in either. "--renderer opengl" still picks
+// OpenGL.
 constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
 
 RendererKind ChooseRenderer(const std::string& name)

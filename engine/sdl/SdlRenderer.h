@@ -53,6 +53,7 @@ public:
     // After `frames` Present calls, draw that frame, save the whole window
     // (bars included) as PNG to `file` and call `onWritten`.
     void RequestScreenshot(std::filesystem::path file, int frames, std::function<void()> onWritten);
+    bool IsScreenshotPending() const { return !screenshotFile.empty(); }
     // The whole window as it was last drawn, bars included (ARGB8888).
     SurfacePtr ReadWindow();
 

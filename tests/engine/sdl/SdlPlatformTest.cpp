@@ -1,11 +1,15 @@
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlRenderer.h"
 
 #include "SdlTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using namespace engine;
 
@@ -87,6 +91,74 @@ TEST_F(SdlPlatformTest, AnUncoveredWindowIsRedrawnWhileThePlayerIsAway)
     platform.Clock().Advance();
     EXPECT_EQ(renderer.DrawnFrames(), drawn + 1);
 }
+
+// After a quarter of a second of still frames with an unchanged picture the
+// loop sleeps until an event comes, and only then: a moving scene, a
+// changing picture or a screenshot still to be taken keep it awake.
+// A new window draws its first few frames whatever they show (it was
+// exposed), so the quiet frames begin a few frames later.
+constexpr int WINDOW_FIRST_FRAMES = 5;
+
+struct QuietCase {
+    const char* name;
+    Stillness stillness;
+    bool pictureChanges;
+    bool screenshot;
+    bool sleeps;
+};
+
+class SdlPlatformQuiet : public SdlPlatformTest, public testing::WithParamInterface<QuietCase> { };
+
+TEST_P(SdlPlatformQuiet, SleepsOnlyOnAStillUnchangedScreen)
+{
+    const QuietCase& c = GetParam();
+    if (c.screenshot) {
+        options.screenshotFile = files.Root() / "later.png";
+        options.screenshotFrames = 1000;
+    }
+    SdlPlatform platform(options);
+    DrawList frame;
+    auto runFrame = [&] {
+        platform.Clock().Advance();
+        platform.Input().Poll();
+        frame.cameraHalfHeight += c.pictureChanges ? 1.0f : 0.0f;
+        platform.Renderer().Present(frame);
+        return platform.Clock().Pace(60, c.stillness);
+    };
+    for (int i = 0; i < SdlClock::QUIET_FRAMES; ++i)
+        EXPECT_EQ(runFrame(), 0.0) << "frame " << i;
+    if (!c.sleeps) {
+        for (int i = 0; i < WINDOW_FIRST_FRAMES; ++i)
+            EXPECT_EQ(runFrame(), 0.0);
+        return;
+    }
+    // The event comes half a second later: the sleep ends with it, passes
+    // whole as game time (no stall cap), and the event is the next frame's.
+    std::atomic<bool> pushed = false;
+    std::thread player([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        pushed = true;
+        SDL_Event press {};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&press);
+    });
+    double slept = 0.0;
+    for (int i = 0; i <= WINDOW_FIRST_FRAMES && slept == 0.0; ++i)
+        slept = runFrame();
+    player.join();
+    EXPECT_TRUE(pushed);
+    EXPECT_GT(slept, SdlClock::MAX_FRAME_SECONDS);
+    EXPECT_LT(platform.Clock().Advance(), slept);
+    EXPECT_TRUE(platform.Input().Poll().wentDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SdlPlatformQuiet,
+    testing::Values(QuietCase { "StillAndUnchanged", Stillness::Still, false, false, true },
+        QuietCase { "Moving", Stillness::Moving, false, false, false },
+        QuietCase { "PictureChanging", Stillness::Still, true, false, false },
+        QuietCase { "ScreenshotToTake", Stillness::Still, false, true, false }),
+    [](const testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlPlatformTest, ALongFrameCountsAsAThirdOfASecond)
 {
