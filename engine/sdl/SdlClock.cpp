@@ -27,7 +27,9 @@ double SdlClock::Advance()
 {
     if (input.IsAway()) {
         audio.PauseAll();
+        audio.HoldIfSilent();
         input.WaitUntilBack();
+        audio.Release();
         audio.ResumeAll();
         frameStart = nextFrame = Clock::now();
         return 0.0;
@@ -74,7 +76,9 @@ double SdlClock::Pace(int targetFrameRate, Stillness stillness)
 double SdlClock::SleepUntilInput()
 {
     const Clock::time_point start = Clock::now();
+    audio.HoldIfSilent();
     input.WaitForEvent(STILL_WAKE_MILLISECONDS);
+    audio.Release();
     const Clock::time_point end = Clock::now();
     frameStart += end - start;
     nextFrame = end;
