@@ -1,5 +1,6 @@
 #include "FileKeyValueStore.h"
 
+#include "DurableFile.h"
 #include "StoredValues.h"
 
 #include <cerrno>
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const FILE_NAME = "save.json";
-const char* const TEMPORARY_SUFFIX = ".tmp";
 const char* const BROKEN_SUFFIX = ".broken-";
 const char* const LOCK_NAME = "vellix.lock";
 
@@ -64,43 +64,6 @@ fs::path BrokenPath(const fs::path& file)
     for (int n = 2; fs::exists(fs::symlink_status(candidate, ignored)); ++n)
         candidate = base + "-" + std::to_string(n);
     return candidate;
-}
-
-// Writes the whole text to the temporary file, makes it durable and renames
-// it over the save file; answers the failed step, or an empty string.
-std::string WriteReplacement(const fs::path& temporary, const fs::path& file, const std::string& text)
-{
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Failure("cannot open", temporary);
-    std::string failure;
-    for (std::string_view rest = text; !rest.empty() && failure.empty();) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written >= 0)
-            rest.remove_prefix(size_t(written));
-        else if (errno != EINTR)
-            failure = Failure("cannot write", temporary);
-    }
-    if (failure.empty() && ::fsync(fd) != 0)
-        failure = Failure("cannot flush", temporary);
-    if (::close(fd) != 0 && failure.empty())
-        failure = Failure("cannot close", temporary);
-    if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0)
-        failure = Failure("cannot rename " + temporary.string() + " to", file);
-    return failure;
-}
-
-// The rename itself reaches the disk only once the directory is flushed.
-std::string SyncDirectory(const fs::path& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Failure("cannot open", directory);
-    std::string failure;
-    if (::fsync(fd) != 0)
-        failure = Failure("cannot flush", directory);
-    ::close(fd);
-    return failure;
 }
 
 } // namespace
@@ -205,14 +168,12 @@ void FileKeyValueStore::LoadFile()
 // and never touches the save file that is already there.
 void FileKeyValueStore::WriteFile()
 {
-    const fs::path temporary = file.string() + TEMPORARY_SUFFIX;
-    const std::string failure = WriteReplacement(temporary, file, StoredValues::Text(values));
+    const std::string failure = DurableFile::Replace(file, StoredValues::Text(values));
     if (!failure.empty()) {
-        ::unlink(temporary.c_str());
         std::cerr << "vellix: saving failed (" << failure << "); the previous " << file.string() << " is kept\n";
         return;
     }
-    const std::string unsynced = SyncDirectory(directory);
+    const std::string unsynced = DurableFile::SyncDirectory(directory);
     if (!unsynced.empty())
         std::cerr << "vellix: " << file.string() << " was saved but " << unsynced
                   << "; a power cut may still undo this save\n";

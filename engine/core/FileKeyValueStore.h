@@ -10,8 +10,8 @@
 namespace engine {
 
 // The store as a JSON file ("save.json", an object of key: integer) in the
-// data directory. Each write replaces the file durably: write a temporary
-// file, flush and fsync it, rename it over the old one, fsync the directory.
+// data directory. Each write replaces the file durably (DurableFile: write a
+// temporary file, fsync it, rename it over the old one, fsync the directory).
 // A file that cannot be parsed is moved aside (never deleted) with a line on
 // standard error saying where it went. A write that fails keeps the value in
 // memory, says so on standard error, and leaves the existing file as it was.
