@@ -14,6 +14,7 @@
 #include "engine/core/OptionScanner.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
+#include "engine/core/WindowStateFile.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -150,6 +151,7 @@ int Run(const CommandLine& line, const char* argv0)
     sdlOptions.language = line.language;
     sdlOptions.screenshotFile = line.screenshot;
     sdlOptions.screenshotFrames = line.frames.value_or(line.screenshot.empty() ? 0 : DEFAULT_SCREENSHOT_FRAMES);
+    sdlOptions.windowStateFile = engine::WindowStateFile::DefaultFile();
     engine::SdlPlatform platform(sdlOptions);
 
     // Under --autoplay the bot's hand replaces the mouse; the window's own

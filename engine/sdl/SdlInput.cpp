@@ -111,6 +111,7 @@ void SdlInput::OnWindowEvent(const SDL_WindowEvent& event)
         onWindowChanged();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         onWindowChanged();
         break;

@@ -24,7 +24,8 @@ class SdlWindow;
 // letterbox before the events reach us.
 class SdlInput : public InputSource {
 public:
-    // `onWindowChanged` runs when the window was exposed, resized or restored.
+    // `onWindowChanged` runs when the window was exposed, moved, resized or
+    // restored.
     SdlInput(SdlWindow& window, int screenWidth, int screenHeight, std::function<void()> onWindowChanged);
 
     InputState Poll() override;

@@ -41,8 +41,9 @@ RendererKind ChooseRenderer(const std::string& name)
 struct SdlPlatform::Impl {
     explicit Impl(const SdlOptions& options)
         : kind(ChooseRenderer(options.renderer))
+        , windowState(options.windowStateFile)
         , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
-              options.resourceRoot / "Icons" / "vellix_64.png")
+              options.resourceRoot / "Icons" / "vellix_64.png", windowState.Load())
         , renderer(window, kind, options.resourceRoot)
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language)
@@ -52,6 +53,10 @@ struct SdlPlatform::Impl {
             renderer.RequestScreenshot(
                 options.screenshotFile, options.screenshotFrames, [this] { input.RequestQuit(); });
     }
+
+    // The window is remembered as it was left, even if its last change
+    // brought no event.
+    ~Impl() { windowState.Save(window.Placement()); }
 
     static SdlWindow& Shown(SdlWindow& window)
     {
@@ -66,9 +71,12 @@ struct SdlPlatform::Impl {
         renderer.Invalidate();
         if (input.IsAway())
             renderer.Redraw();
+        window.NoteChange();
+        windowState.Save(window.Placement());
     }
 
     RendererKind kind;
+    WindowStateFile windowState;
     SdlWindow window;
     SdlRenderer renderer;
     SdlInput input;

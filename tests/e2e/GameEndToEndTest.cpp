@@ -78,6 +78,8 @@ public:
         pid = ::fork();
         if (pid == 0) {
             ::setenv("DISPLAY", display.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (logs / "config").c_str(), 1); // not the developer's window
+
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::setenv("SDL_VIDEODRIVER", "x11", 1);
             std::freopen((logs / "out").c_str(), "w", stdout);

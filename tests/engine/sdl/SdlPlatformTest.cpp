@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/core/WindowStateFile.h"
 #include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -9,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace engine;
@@ -32,6 +35,14 @@ protected:
         e.type = SDL_WINDOWEVENT;
         e.window.event = what;
         SDL_PushEvent(&e);
+    }
+
+    // The platform's one window, whatever number SDL gave it.
+    static SDL_Window* TheWindow()
+    {
+        for (Uint32 id = 1;; ++id)
+            if (SDL_Window* window = SDL_GetWindowFromID(id))
+                return window;
     }
 
     SdlTestFiles files;
@@ -175,6 +186,30 @@ TEST_F(SdlPlatformTest, LetsTheScreenSaverRunAndNamesTheGame)
     SdlPlatform platform(options);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Vellix");
+}
+
+// A window left in full screen opens so, yet the game's screen is the
+// windowed size, as after a start in the window and F11; and what the
+// window was left in is written when the game ends.
+TEST_F(SdlPlatformTest, TheWindowComesBackAsItWasLeft)
+{
+    options.windowWidth = 0;
+    options.windowHeight = 0;
+    options.windowStateFile = files.Root() / "config" / "window.json";
+    std::filesystem::create_directories(options.windowStateFile.parent_path());
+    std::ofstream(options.windowStateFile) << WindowStateFile::Text({ 100, 50, 300, 500, true });
+    {
+        SdlPlatform platform(options);
+        EXPECT_EQ(platform.ScreenWidth(), 300);
+        EXPECT_EQ(platform.ScreenHeight(), 500);
+        EXPECT_TRUE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN);
+        PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+        platform.Input().Poll();
+    }
+    std::ifstream written(options.windowStateFile);
+    std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    std::string problem;
+    EXPECT_EQ(WindowStateFile::Parse(text, problem), (WindowPlacement { 100, 50, 300, 500, true })) << problem;
 }
 
 TEST_F(SdlPlatformTest, UnknownRendererIsNamed)
