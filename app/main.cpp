@@ -168,7 +168,7 @@ int Run(const CommandLine& line, const char* argv0)
         registry, MakeOptions(line, resourceRoot, platform));
     app.Start();
     while (app.RunFrame()) { }
-    return 0;
+    return platform.ScreenshotFailed() ? 1 : 0;
 }
 
 } // namespace

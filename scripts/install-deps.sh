@@ -1,7 +1,9 @@
 # Installs the Debian packages that building, playing and testing Vellix
-# need, when any of them is missing. Sourced by play.sh and test.sh; runs
-# apt-get through sudo unless it already runs as root (CI runs as root,
-# without standard input, so nothing here may ask a question).
+# need, when any of them is missing. Sourced by play.sh, test.sh and
+# package.sh; runs apt-get through sudo unless it already runs as root (CI
+# runs as root, without standard input, so nothing here may ask a
+# question). A script that needs more than these calls vellix_install_deps
+# again with the extra packages.
 
 VELLIX_PACKAGES=(
     cmake g++ make pkg-config
@@ -9,11 +11,12 @@ VELLIX_PACKAGES=(
     nlohmann-json3-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick clang-format
+    dpkg-dev desktop-file-utils appstream man-db
 )
 
 vellix_install_deps() {
     local missing=() package
-    for package in "${VELLIX_PACKAGES[@]}"; do
+    for package in "${VELLIX_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi

@@ -26,10 +26,10 @@ void CreateHelp::OnCreate()
 
 void CreateHelp::Init()
 {
-    engine::Node* pageRow = GetNode().Find("Scene/Help/Page");
+    engine::Node& pageRow = GetNode().Require("Scene/Help/Page");
     goPage.clear();
     for (int i = 0; i < Data::HELP_PAGE_MAX; ++i)
-        goPage.push_back(pageRow->FindChild("Page" + std::to_string(i)));
+        goPage.push_back(pageRow.Require("Page" + std::to_string(i)));
 }
 
 void CreateHelp::SetImage()
@@ -38,7 +38,7 @@ void CreateHelp::SetImage()
     engine::Resources& resources = GetScene().GetResources();
     for (size_t i = 0; i < goPage.size(); ++i) {
         engine::Node& page = *goPage[i];
-        page.GetComponent<engine::Image>()->SetPicture(resources.LoadPicture(HELP_PICTURE + code + std::to_string(i)));
+        page.Require<engine::Image>().SetPicture(resources.LoadPicture(HELP_PICTURE + code + std::to_string(i)));
         page.SetLocalPosition(
             { static_cast<float>(DataGameRecord::RECORD_PAGE_WIDTH) * static_cast<float>(i), PAGE_Y, 0.0f });
     }

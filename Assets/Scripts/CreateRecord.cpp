@@ -31,7 +31,7 @@ void CreateRecord::OnCreate()
 void CreateRecord::Init(int pageOfNumber, int exMax, int scMax)
 {
     this->pageOfNumber = pageOfNumber;
-    goPage.push_back(GetNode().Find("Scene/Record/Page/Page" + std::to_string(pageOfNumber)));
+    goPage.push_back(GetNode().Require("Scene/Record/Page/Page" + std::to_string(pageOfNumber)));
     this->exMax.push_back(exMax);
     this->scMax.push_back(scMax);
 }
@@ -40,10 +40,10 @@ void CreateRecord::Create()
 {
     Reset();
     const auto page = static_cast<size_t>(pageOfNumber);
-    engine::Node* labelColumn = goPage[page]->FindChild("Explanation");
-    engine::Node* valueColumn = goPage[page]->FindChild("Score");
-    goExplanationOriginal = labelColumn->FindChild("0");
-    goScoreOriginal = valueColumn->FindChild("0");
+    engine::Node& labelColumn = goPage[page]->Require("Explanation");
+    engine::Node& valueColumn = goPage[page]->Require("Score");
+    goExplanationOriginal = labelColumn.Require("0");
+    goScoreOriginal = valueColumn.Require("0");
     goExplanation.push_back(goExplanationOriginal);
     goScore.push_back(goScoreOriginal);
     CloneRows(*goExplanationOriginal, exMax[page], goExplanation);

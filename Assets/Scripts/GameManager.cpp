@@ -43,45 +43,45 @@ void GameManager::OnCreate()
 void GameManager::BindNodes()
 {
     engine::Node& root = GetNode();
-    goTable = root.Find("Scene/Game/Table");
-    goTableDrop0 = root.Find("Scene/Game/Table/Drop0");
-    goTableDrop1 = root.Find("Scene/Game/Table/Drop1");
-    goTableDrop0DragRange = root.Find("Scene/Game/Table/Frame/Me/DropRange");
-    goTableDrop1DragRange = root.Find("Scene/Game/Table/Frame/Enemy/DropRange");
-    goPlayerMeHand = root.Find("Scene/Game/Player/Me/Hand");
-    goPlayerMeOpen = root.Find("Scene/Game/Player/Me/Open");
-    goPlayerEnemyHand = root.Find("Scene/Game/Player/Enemy/Hand");
-    goPlayerEnemyOpen = root.Find("Scene/Game/Player/Enemy/Open");
-    goGameFinish = root.Find("Scene/UI/GameFinish");
-    goGameDrop = root.Find("Scene/UI/GameDrop");
-    goGameDropMessage = root.Find("Scene/UI/GameDrop/Message");
-    goGameDropArrow = goGameDrop->FindChild("Arrow");
-    goGameStart = root.Find("Scene/UI/GameStart");
-    goGameStartMessage = goGameStart->FindChild("Message");
-    goGameStartArrow = goGameStart->FindChild("Arrow");
-    goGameEnd = root.Find("Scene/UI/GameEnd");
-    goGameEndWin = goGameEnd->FindChild("Win");
-    goGameEndLose = goGameEnd->FindChild("Lose");
-    goGameEndDraw = goGameEnd->FindChild("Draw");
-    goGameEndRotateLeft = goGameEnd->FindChild("RotateLeft");
-    goGameEndRotateRight = goGameEnd->FindChild("RotateRight");
-    goGameEndButtonOneMore = goGameEnd->FindChild("ButtonOneMore");
-    goGameEndButtonTitle = goGameEnd->FindChild("ButtonTitle");
-    goGameInformationArrow = root.Find("Scene/Information/Arrow");
-    goThanksCard = root.Find("Scene/UI/ThanksCard");
-    goThanksCardWindowTitle = goThanksCard->FindChild("Title");
-    goThanksCardWindowMessage = goThanksCard->FindChild("Message");
-    goDebug = root.Find("Scene/UI/Debug");
-    goScene = root.Find("Scene");
+    goTable = root.Require("Scene/Game/Table");
+    goTableDrop0 = root.Require("Scene/Game/Table/Drop0");
+    goTableDrop1 = root.Require("Scene/Game/Table/Drop1");
+    goTableDrop0DragRange = root.Require("Scene/Game/Table/Frame/Me/DropRange");
+    goTableDrop1DragRange = root.Require("Scene/Game/Table/Frame/Enemy/DropRange");
+    goPlayerMeHand = root.Require("Scene/Game/Player/Me/Hand");
+    goPlayerMeOpen = root.Require("Scene/Game/Player/Me/Open");
+    goPlayerEnemyHand = root.Require("Scene/Game/Player/Enemy/Hand");
+    goPlayerEnemyOpen = root.Require("Scene/Game/Player/Enemy/Open");
+    goGameFinish = root.Require("Scene/UI/GameFinish");
+    goGameDrop = root.Require("Scene/UI/GameDrop");
+    goGameDropMessage = root.Require("Scene/UI/GameDrop/Message");
+    goGameDropArrow = goGameDrop->Require("Arrow");
+    goGameStart = root.Require("Scene/UI/GameStart");
+    goGameStartMessage = goGameStart->Require("Message");
+    goGameStartArrow = goGameStart->Require("Arrow");
+    goGameEnd = root.Require("Scene/UI/GameEnd");
+    goGameEndWin = goGameEnd->Require("Win");
+    goGameEndLose = goGameEnd->Require("Lose");
+    goGameEndDraw = goGameEnd->Require("Draw");
+    goGameEndRotateLeft = goGameEnd->Require("RotateLeft");
+    goGameEndRotateRight = goGameEnd->Require("RotateRight");
+    goGameEndButtonOneMore = goGameEnd->Require("ButtonOneMore");
+    goGameEndButtonTitle = goGameEnd->Require("ButtonTitle");
+    goGameInformationArrow = root.Require("Scene/Information/Arrow");
+    goThanksCard = root.Require("Scene/UI/ThanksCard");
+    goThanksCardWindowTitle = goThanksCard->Require("Title");
+    goThanksCardWindowMessage = goThanksCard->Require("Message");
+    goDebug = root.Require("Scene/UI/Debug");
+    goScene = root.Require("Scene");
 }
 
 void GameManager::PrepareNodes()
 {
     SetText(goGameStartMessage, Language::INGAME_GAME_START);
-    goGameEndButtonOneMore->GetComponent<engine::Button>()->AddClickHandler([this] { OnRetry(); });
-    SetText(goGameEndButtonOneMore->FindChild("Text"), Language::INGAME_GAME_RESULT_RETRY);
-    goGameEndButtonTitle->GetComponent<engine::Button>()->AddClickHandler([this] { OnTitle(); });
-    SetText(goGameEndButtonTitle->FindChild("Text"), Language::INGAME_GAME_RESULT_TITLE);
+    goGameEndButtonOneMore->Require<engine::Button>().AddClickHandler([this] { OnRetry(); });
+    SetText(goGameEndButtonOneMore->Require("Text"), Language::INGAME_GAME_RESULT_RETRY);
+    goGameEndButtonTitle->Require<engine::Button>().AddClickHandler([this] { OnTitle(); });
+    SetText(goGameEndButtonTitle->Require("Text"), Language::INGAME_GAME_RESULT_TITLE);
     ShowNode(goGameInformationArrow, false);
     SetLoop(goGameInformationArrow);
     SetLoop(goGameStartArrow);
@@ -91,7 +91,7 @@ void GameManager::PrepareNodes()
     SetLoop(goGameEndRotateRight);
     SetText(goThanksCardWindowTitle, Language::INGAME_THANKYOU);
     SetText(goThanksCardWindowMessage, Language::INGAME_THANKYOU_MESSAGE);
-    goDebug->FindChild("Button")->GetComponent<engine::Button>()->AddClickHandler([this] { OnDebugButton(); });
+    goDebug->Require("Button").Require<engine::Button>().AddClickHandler([this] { OnDebugButton(); });
 }
 
 void GameManager::OnFrame()
@@ -343,7 +343,7 @@ void GameManager::ShowNode(const engine::NodeHandle& node, bool show) { node->Se
 
 void GameManager::SetText(const engine::NodeHandle& node, int sentenceId)
 {
-    node->GetComponent<engine::Text>()->SetText(Language::sentence->at(sentenceId));
+    node->Require<engine::Text>().SetText(Language::sentence->at(sentenceId));
 }
 
 void GameManager::SetLoop(const engine::NodeHandle& node)

@@ -252,6 +252,7 @@ private:
 
     // The human's press and release of a row card, and letting go of it.
     void PressCard(engine::Node& target);
+    void CatchOnItsWay(engine::Node& card);
     void ReleaseCard();
     void EndDrag();
     engine::Routine LayOutAfterMoveBack(int layoutsAtRelease);
@@ -265,8 +266,9 @@ private:
     void AIPutPendingCard();
     void TakeBack(int dir);
     engine::Routine LayOutAfterTakeBack(int type);
-    // Every card of a row at its place, every card of a stock on its node.
-    static void LayOutRow(engine::Node& row, float y);
+    // Every card of a row at its place (the held card keeps it as its
+    // place to return to), every card of a stock on its node.
+    void LayOutRow(engine::Node& row, float y);
     static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
     static void ShowNode(const engine::NodeHandle& node, bool show);

@@ -81,8 +81,10 @@ void GameManager::InitHand()
     }
 }
 
-// Positions are set directly: a card the human was holding jumps back, while
-// a movement still running on a card keeps the last word until it ends.
+// Positions are set directly: a card the human was holding jumps back (a
+// stall lets go of it first), while a movement still running on a card keeps
+// the last word until it ends. The card the human holds stays with the
+// pointer; its new place is where it returns to when it misses.
 void GameManager::InitPositionHand(int type)
 {
     const bool isMe = (type & 0x0F) == Data::PLAYER_TYPE_ME;
@@ -107,8 +109,13 @@ void GameManager::LayOutStock(engine::Node& stock)
 
 void GameManager::LayOutRow(engine::Node& row, float y)
 {
-    for (size_t i = 0; i < row.ChildCount(); ++i)
-        row.Child(i)->SetLocalPosition(RowPlace(row, i, y));
+    for (size_t i = 0; i < row.ChildCount(); ++i) {
+        engine::Node& card = *row.Child(i);
+        if (&card == dragObject.Get())
+            dragObjectPos = RowPlace(row, i, y);
+        else
+            card.SetLocalPosition(RowPlace(row, i, y));
+    }
 }
 
 engine::Vec3 GameManager::RowPlace(const engine::Node& row, size_t index, float y)

@@ -51,21 +51,30 @@ void GameManager::DragTrump()
     }
 }
 
-// A card pressed while it is still sliding into the row keeps its place in
-// the row as the place to return to: its momentary position could lie over
-// the stock, and a card left there would take every tap meant for the stock.
 void GameManager::PressCard(engine::Node& target)
 {
     if (!GetScene().Input().wentDown)
         return;
     dragMode = 1;
     dragObject = &target;
-    dragObjectPos = GetScene().Tweens().IsMoving(target)
-        ? RowPlace(*target.Parent(), target.SiblingIndex(), target.LocalPosition().y)
-        : target.LocalPosition();
+    dragObjectPos = target.LocalPosition();
     noActionTimer = 0.0;
     ShowNode(goGameDropArrow, false);
     target.SetDrawOnTop(true);
+    if (GetScene().Tweens().IsMoving(target))
+        CatchOnItsWay(target);
+}
+
+// A card caught while it slides (out of the stock, handed back, on its way
+// back from a miss) stops there and follows the pointer from this frame on.
+// Where it was caught is no place to return to: it could lie over the stock
+// or a pile, and a card left there takes the taps meant for them. Its place
+// is the row's layout, so the row is laid out now, around the held card,
+// which keeps that place as the one it returns to.
+void GameManager::CatchOnItsWay(engine::Node& card)
+{
+    GetScene().Tweens().Cancel(card);
+    InitPositionHand(Data::PLAYER_TYPE_ME);
 }
 
 // The pointer, not the card, picks the pile. A misfit counts as blocked
@@ -126,8 +135,9 @@ int GameManager::CheckDirection() const
 // row laid out meanwhile (a card handed back, a draw ending) would keep the
 // misfit at a place that no longer is its own, where it can hide a
 // neighbour completely: a fitting card nobody can press hangs the match.
-// Such a row is laid out again once the card has arrived; without a layout
-// meanwhile the row keeps its places, gaps and all.
+// Such a row is laid out again once the card has arrived, whether or not a
+// card is held by then (a layout leaves the held card to the pointer);
+// without a layout meanwhile the row keeps its places, gaps and all.
 void GameManager::MoveBack()
 {
     GetScene().MoveLocal(*dragObject, dragObjectPos, MOVE_BACK_SECONDS);
@@ -137,7 +147,7 @@ void GameManager::MoveBack()
 engine::Routine GameManager::LayOutAfterMoveBack(int layoutsAtRelease)
 {
     co_await engine::WaitSeconds { MOVE_BACK_SECONDS };
-    if (meLayoutCount != layoutsAtRelease && dragMode != 1)
+    if (meLayoutCount != layoutsAtRelease)
         InitPositionHand(Data::PLAYER_TYPE_ME);
 }
 

@@ -3,8 +3,28 @@
 #include "GameRecordManager.h"
 #include "MainManager.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// A streak edited up to the 32-bit limit stays there instead of wrapping
+// round to a negative number.
+int OneMore(int streak) { return streak < std::numeric_limits<int>::max() ? streak + 1 : streak; }
+
+// The statistics and the streaks of a match land in one write, so a crash
+// in between can never leave one more win beside an unchanged streak.
+void SaveResult(GameRecordManager& records, const MainManager& mainManager, engine::KeyValueStore& store)
+{
+    engine::KeyValueStore::Batch batch = records.SaveBatch();
+    for (auto& entry : mainManager.SaveBatch(1))
+        batch.push_back(std::move(entry));
+    store.SetInts(batch);
+}
+
+} // namespace
 
 // Called once per match when the result panel opens. Neither side is out
 // only after the debug finish: then only the block counts are added.
@@ -26,15 +46,11 @@ void GameManager::DrawVictoryOrDefeat()
         ShowNode(goGameEndDraw, true);
         mainManager.continueWin = 0;
         mainManager.continueLose = 0;
-        mainManager.Save(1);
         ProcRecord(DataGameRecord::RECORD_DRAW, 1);
         ProcRecord(DataGameRecord::RECORD_PUT_KEEP, bestRun);
-        records.Save();
-        return;
-    }
-    if (isMeOut) {
+    } else if (isMeOut) {
         ShowNode(goGameEndWin, true);
-        ++mainManager.continueWin;
+        mainManager.continueWin = OneMore(mainManager.continueWin);
         mainManager.continueLose = 0;
         ProcRecord(DataGameRecord::RECORD_WIN, 1);
         ProcRecord(DataGameRecord::RECORD_PUT_KEEP, bestRun);
@@ -43,13 +59,12 @@ void GameManager::DrawVictoryOrDefeat()
     } else if (isEnemyOut) {
         ShowNode(goGameEndLose, true);
         mainManager.continueWin = 0;
-        ++mainManager.continueLose;
+        mainManager.continueLose = OneMore(mainManager.continueLose);
         ProcRecord(DataGameRecord::RECORD_LOSE, 1);
         ProcRecord(DataGameRecord::RECORD_PUT_KEEP, bestRun);
         ProcRecord(DataGameRecord::RECORD_MAXIMUM_CONTINUE_LOSE, mainManager.continueLose);
     }
-    records.Save();
-    mainManager.Save(1);
+    SaveResult(records, mainManager, GetScene().Store());
 }
 
 // Counts are added; bests are raised only by a larger value.

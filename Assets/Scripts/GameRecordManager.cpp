@@ -43,12 +43,14 @@ void GameRecordManager::Load()
 
 // All ten keys in one batch, so a crash leaves either the old statistics or
 // the new ones, never a mix of both.
-void GameRecordManager::Save()
+void GameRecordManager::Save() { GetScene().Store().SetInts(SaveBatch()); }
+
+engine::KeyValueStore::Batch GameRecordManager::SaveBatch() const
 {
-    std::vector<std::pair<std::string, int32_t>> batch;
+    engine::KeyValueStore::Batch batch;
     for (int i = 0; i < DataGameRecord::RECORD_MAX; ++i)
         batch.emplace_back(RecordKey(i), GetRecord(i));
-    GetScene().Store().SetInts(batch);
+    return batch;
 }
 
 // An index outside the list is a caller's mistake: it reads as 0 and changes

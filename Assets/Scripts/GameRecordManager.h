@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/NodeHandle.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 
 // The ten statistics of the record screen, one 32-bit integer each, stored
 // under "record_0" ... "record_9". Callers decide what each one counts and
-// call Save afterwards; Save replaces all ten keys in one write.
+// call Save afterwards; Save replaces all ten keys in one write, and
+// SaveBatch hands the same keys to a caller that writes more with them.
 class GameRecordManager : public engine::Behaviour {
     ENGINE_COMPONENT(GameRecordManager)
 public:
@@ -19,6 +21,7 @@ public:
     void InitRecord();
     void Load();
     void Save();
+    engine::KeyValueStore::Batch SaveBatch() const;
     int GetRecord(int no) const;
     void SetRecord(int no, int number);
     // Adds, saturating at the 32-bit limits instead of overflowing.

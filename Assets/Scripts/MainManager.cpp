@@ -52,19 +52,18 @@ std::string MainManager::GetPlayerName(int no) const
     return playerNameList[static_cast<size_t>(no)];
 }
 
-void MainManager::Save(int save)
+void MainManager::Save(int save) { GetScene().Store().SetInts(SaveBatch(save)); }
+
+engine::KeyValueStore::Batch MainManager::SaveBatch(int save) const
 {
-    engine::KeyValueStore& store = GetScene().Store();
-    if (save == 0) {
-        store.SetInts({ { KEY_THANKS, isThanksCard ? 1 : 0 } });
-        return;
-    }
-    store.SetInts({
+    if (save == 0)
+        return { { KEY_THANKS, isThanksCard ? 1 : 0 } };
+    return {
         { KEY_OPTION, gameSpeed },
         { KEY_OPTION_SOUND, sound },
         { KEY_CONTINUE_WIN, continueWin },
         { KEY_CONTINUE_LOSE, continueLose },
-    });
+    };
 }
 
 void MainManager::Load()

@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/NodeHandle.h"
 
 #include <array>
@@ -28,6 +29,9 @@ public:
     std::string GetPlayerName(int no) const;
     // 0: only the thanks flag; anything else: the options and streaks.
     void Save(int save);
+    // What Save(save) writes, for a caller that writes it in one batch with
+    // more (the match result, with the statistics).
+    engine::KeyValueStore::Batch SaveBatch(int save) const;
     void Load();
     void OnTwitterButton();
     void PlayMovieAd();

@@ -23,10 +23,9 @@ constexpr std::array<const char*, OtherGamesManager::GAME_COUNT> STORE_LINKS = {
 void OtherGamesManager::OnStartUp()
 {
     for (size_t i = 0; i < goHelpOtherGames.size(); ++i) {
-        goHelpOtherGames[i] = GetNode().FindChild("Button" + std::to_string(i + 1));
+        goHelpOtherGames[i] = GetNode().Require("Button" + std::to_string(i + 1));
         const int index = static_cast<int>(i);
-        goHelpOtherGames[i]->GetComponent<engine::Button>()->AddClickHandler(
-            [this, index] { OnButtonOtherGames(index); });
+        goHelpOtherGames[i]->Require<engine::Button>().AddClickHandler([this, index] { OnButtonOtherGames(index); });
     }
 }
 

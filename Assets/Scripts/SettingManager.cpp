@@ -19,10 +19,10 @@ constexpr int SOUND_ON = 1;
 
 void OnClick(engine::Node& node, std::function<void()> handler)
 {
-    node.GetComponent<engine::Button>()->AddClickHandler(std::move(handler));
+    node.Require<engine::Button>().AddClickHandler(std::move(handler));
 }
 
-void SetLabel(engine::Node& node, std::string text) { node.GetComponent<engine::Text>()->SetText(std::move(text)); }
+void SetLabel(engine::Node& node, std::string text) { node.Require<engine::Text>().SetText(std::move(text)); }
 
 void SetSentence(engine::Node& node, int id) { SetLabel(node, Language::sentence->at(id)); }
 
@@ -34,11 +34,11 @@ void SettingManager::Init()
 {
     gameSpeedMax = Data::SETTING_GAME_SPEED_MAX;
     isInit = Data::SETTING_GAME_INIT_EXIST;
-    engine::Node& setting = *GetNode().Find("Scene/Setting");
-    goGameSpeed = setting.FindChild("GameSpeed");
+    engine::Node& setting = GetNode().Require("Scene/Setting");
+    goGameSpeed = setting.Require("GameSpeed");
     BindOptionBlock(*goGameSpeed, Language::SETTING_GAME_SPEED_TITLE, goGameSpeedMessage, goGameSpeedArrowLeft,
         goGameSpeedArrowRight, &SettingManager::OnChangeGameSpeed);
-    goSound = setting.FindChild("Sound");
+    goSound = setting.Require("Sound");
     BindOptionBlock(*goSound, Language::SETTING_GAME_SOUND_TITLE, goSoundMessage, goSoundArrowLeft, goSoundArrowRight,
         &SettingManager::OnChangeSound);
     BindInitialize(setting);
@@ -52,31 +52,31 @@ void SettingManager::Init()
 void SettingManager::BindOptionBlock(engine::Node& block, int titleId, engine::NodeHandle& message,
     engine::NodeHandle& buttonLeft, engine::NodeHandle& buttonRight, void (SettingManager::*change)(int))
 {
-    message = block.FindChild("Message");
-    SetSentence(*block.FindChild("Text"), titleId);
-    buttonLeft = block.FindChild("ButtonLeft");
-    buttonRight = block.FindChild("ButtonRight");
+    message = block.Require("Message");
+    SetSentence(block.Require("Text"), titleId);
+    buttonLeft = block.Require("ButtonLeft");
+    buttonRight = block.Require("ButtonRight");
     OnClick(*buttonLeft, [this, change] { (this->*change)(0); });
     OnClick(*buttonRight, [this, change] { (this->*change)(1); });
 }
 
 void SettingManager::BindInitialize(engine::Node& setting)
 {
-    goInit = setting.FindChild("Initialize");
-    goInitText = goInit->FindChild("Text");
+    goInit = setting.Require("Initialize");
+    goInitText = goInit->Require("Text");
     SetSentence(*goInitText, Language::INGAME_INITRECORD);
-    goInitButton = goInit->FindChild("ButtonExecute");
+    goInitButton = goInit->Require("ButtonExecute");
     OnClick(*goInitButton, [this] { OnInitExecute(); });
-    SetSentence(*goInitButton->FindChild("Text"), Language::INGAME_INITRECORD_BUTTON);
-    goInitConfirm = goInit->FindChild("Confirm");
-    goInitConfirmMessage = goInitConfirm->FindChild("Message");
+    SetSentence(goInitButton->Require("Text"), Language::INGAME_INITRECORD_BUTTON);
+    goInitConfirm = goInit->Require("Confirm");
+    goInitConfirmMessage = goInitConfirm->Require("Message");
     SetSentence(*goInitConfirmMessage, Language::INGAME_INITRECORD_MESSAGE);
-    goInitConfirmButtonOk = goInitConfirm->FindChild("ButtonOk");
-    goInitConfirmButtonCancel = goInitConfirm->FindChild("ButtonCancel");
+    goInitConfirmButtonOk = goInitConfirm->Require("ButtonOk");
+    goInitConfirmButtonCancel = goInitConfirm->Require("ButtonCancel");
     OnClick(*goInitConfirmButtonOk, [this] { OnInitConfirm(true); });
     OnClick(*goInitConfirmButtonCancel, [this] { goInitConfirm->SetActive(false); });
-    SetSentence(*goInitConfirmButtonOk->FindChild("Text"), Language::INGAME_YES);
-    SetSentence(*goInitConfirmButtonCancel->FindChild("Text"), Language::INGAME_CANCEL);
+    SetSentence(goInitConfirmButtonOk->Require("Text"), Language::INGAME_YES);
+    SetSentence(goInitConfirmButtonCancel->Require("Text"), Language::INGAME_CANCEL);
 }
 
 // The speed is clamped to slow ... fast, never wrapped, and a press at either

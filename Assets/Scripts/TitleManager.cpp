@@ -29,10 +29,10 @@ constexpr size_t D8_DIGITS = 8;
 
 void OnClick(engine::Node& node, std::function<void()> handler)
 {
-    node.GetComponent<engine::Button>()->AddClickHandler(std::move(handler));
+    node.Require<engine::Button>().AddClickHandler(std::move(handler));
 }
 
-void SetLabel(engine::Node& node, std::string text) { node.GetComponent<engine::Text>()->SetText(std::move(text)); }
+void SetLabel(engine::Node& node, std::string text) { node.Require<engine::Text>().SetText(std::move(text)); }
 
 } // namespace
 
@@ -41,25 +41,25 @@ void TitleManager::OnCreate() { Init(); }
 void TitleManager::Init()
 {
     catalog = CatalogManager();
-    goScene = GetNode().FindChild("Scene");
-    goMenu = goScene->FindChild("Menu");
-    goRecord = goScene->FindChild("Record");
-    goHelp = goScene->FindChild("Help");
-    goSetting = goScene->FindChild("Setting");
+    goScene = GetNode().Require("Scene");
+    goMenu = goScene->Require("Menu");
+    goRecord = goScene->Require("Record");
+    goHelp = goScene->Require("Help");
+    goSetting = goScene->Require("Setting");
     BindMenu();
 
-    goRecordPage = goRecord->FindChild("Page");
-    goRecordPoint = goRecord->FindChild("Point");
+    goRecordPage = goRecord->Require("Page");
+    goRecordPoint = goRecord->Require("Point");
     BindPagedScreen(*goRecord, goRecordSwipe, goRecordArrowRight, goRecordArrowLeft, goRecordButtonBack);
 
-    goHelpPage = goHelp->FindChild("Page");
-    goHelpPage3_b = goHelp->FindChild("Page3_b");
-    goHelpPoint = goHelp->FindChild("Point");
+    goHelpPage = goHelp->Require("Page");
+    goHelpPage3_b = goHelp->Require("Page3_b");
+    goHelpPoint = goHelp->Require("Point");
     BindPagedScreen(*goHelp, goHelpSwipe, goHelpArrowRight, goHelpArrowLeft, goHelpButtonBack);
     for (size_t i = 0; i < goHelpOtherGames.size(); ++i)
-        goHelpOtherGames[i] = goHelp->Find("Page3_b/Button" + std::to_string(i + 1));
+        goHelpOtherGames[i] = goHelp->Require("Page3_b/Button" + std::to_string(i + 1));
 
-    goSettingButtonBack = goSetting->FindChild("ButtonBack");
+    goSettingButtonBack = goSetting->Require("ButtonBack");
     BindBackButton(*goSettingButtonBack);
 
     const bool isJa = MainManager::Instance()->IsJa();
@@ -71,13 +71,13 @@ void TitleManager::Init()
 // The captions of the five menu buttons are the template's own.
 void TitleManager::BindMenu()
 {
-    goMenuBg = goMenu->FindChild("Bg");
-    goMenuBgEn = goMenu->FindChild("Bg_en");
-    goMenuStartButton = goMenu->FindChild("ButtonStart");
-    goMenuRecordButton = goMenu->FindChild("ButtonRecord");
-    goMenuHelpButton = goMenu->FindChild("ButtonHelp");
-    goMenuOptionButton = goMenu->FindChild("ButtonSetting");
-    goMenuTwitterButton = goMenu->FindChild("ButtonTwitter");
+    goMenuBg = goMenu->Require("Bg");
+    goMenuBgEn = goMenu->Require("Bg_en");
+    goMenuStartButton = goMenu->Require("ButtonStart");
+    goMenuRecordButton = goMenu->Require("ButtonRecord");
+    goMenuHelpButton = goMenu->Require("ButtonHelp");
+    goMenuOptionButton = goMenu->Require("ButtonSetting");
+    goMenuTwitterButton = goMenu->Require("ButtonTwitter");
     OnClick(*goMenuStartButton, [this] { OnGameStartButton(); });
     OnClick(*goMenuRecordButton, [this] { OnButtonMenuRecord(); });
     OnClick(*goMenuHelpButton, [this] { OnButtonMenuHelp(); });
@@ -88,13 +88,14 @@ void TitleManager::BindMenu()
 void TitleManager::BindPagedScreen(engine::Node& screen, engine::NodeHandle& swipe, engine::NodeHandle& arrowRight,
     engine::NodeHandle& arrowLeft, engine::NodeHandle& buttonBack)
 {
-    swipe = screen.FindChild("Swipe");
-    arrowRight = screen.FindChild("ArrowRight");
-    arrowLeft = screen.FindChild("ArrowLeft");
-    buttonBack = screen.FindChild("BackButton");
+    swipe = screen.Require("Swipe");
+    arrowRight = screen.Require("ArrowRight");
+    arrowLeft = screen.Require("ArrowLeft");
+    buttonBack = screen.Require("BackButton");
     BindBackButton(*buttonBack);
-    engine::DragTrigger::Entry* drag
-        = swipe->GetComponent<engine::DragTrigger>()->FindEntry(engine::DragEventKind::Drag);
+    engine::DragTrigger::Entry* drag = swipe->Require<engine::DragTrigger>().FindEntry(engine::DragEventKind::Drag);
+    if (!drag)
+        swipe->FailTemplate("its DragTrigger has no entry for the drag event");
     drag->handlers.push_back([this](const engine::PointerEvent& event) { catalog.OnSwipe(event); });
     OnClick(*arrowRight, [this] { catalog.OnCatalogNextPage(); });
     OnClick(*arrowLeft, [this] { catalog.OnCatalogPrevPage(); });
@@ -103,7 +104,7 @@ void TitleManager::BindPagedScreen(engine::Node& screen, engine::NodeHandle& swi
 void TitleManager::BindBackButton(engine::Node& button)
 {
     OnClick(button, [this] { state = State::menu; });
-    SetLabel(*button.FindChild("Text"), Language::sentence->at(Language::INGAME_BACK));
+    SetLabel(button.Require("Text"), Language::sentence->at(Language::INGAME_BACK));
 }
 
 void TitleManager::OnFrame()
@@ -211,6 +212,9 @@ void TitleManager::OnButtonMenuOption()
     state = State::setting;
 }
 
+// The screen opens after this frame's steps and is drawn before the next
+// one, so its first page, dot and arrows are put in place now: otherwise its
+// first frame shows the page it was left on.
 void TitleManager::OpenCatalog(
     int pageNum, engine::Node& page, engine::Node& point, engine::Node& arrowLeft, engine::Node& arrowRight)
 {
@@ -219,6 +223,7 @@ void TitleManager::OpenCatalog(
     catalog.SetGameObject(point);
     catalog.SetGameObject(arrowLeft);
     catalog.SetGameObject(arrowRight);
+    catalog.OnMove();
 }
 
 // The values are read afresh at every opening.

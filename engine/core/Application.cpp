@@ -2,6 +2,7 @@
 
 #include "ComponentRegistry.h"
 #include "InputSource.h"
+#include "PictureLimit.h"
 #include "RenderBackend.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ Application::Application(Platform platform, const ComponentRegistry& registry, A
     , resources(this->options.resourceRoot, platform.audio)
 {
     registry.ResetStatics();
+    PictureLimit::ForgetReports();
     scene = std::make_unique<Scene>(
         Scene::Services { registry, resources, platform.store, platform.system, platform.audio },
         MakeRandom(this->options.seed));

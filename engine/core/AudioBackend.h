@@ -19,7 +19,9 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    // Loads a sound file; 0 when it is missing or cannot be decoded.
+    // Loads a sound file; 0 when it is missing or cannot be decoded, and then
+    // the backend says why on standard error, once for the file (the
+    // resources only ask for files that are there).
     virtual ClipId LoadClip(const std::string& filePath) = 0;
     // Length in seconds (0 for clip 0).
     virtual double ClipLength(ClipId clip) const = 0;

@@ -35,10 +35,15 @@ std::string WriteAll(int fd, const fs::path& temporary, std::string_view text)
 
 } // namespace
 
+// The temporary file is always made anew: whatever has its name (the
+// leftover of a write cut short, a link planted there) is removed, never
+// written through, and a link that appears in between is not followed.
 std::string DurableFile::Replace(const fs::path& file, const std::string& text)
 {
     const fs::path temporary = file.string() + TEMPORARY_SUFFIX;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return Failure("cannot remove the leftover", temporary);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return Failure("cannot open", temporary);
     std::string failure = WriteAll(fd, temporary, text);

@@ -3,15 +3,16 @@
 #include "DurableFile.h"
 #include "StoredValues.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace engine {
@@ -23,6 +24,13 @@ namespace {
 const char* const FILE_NAME = "save.json";
 const char* const BROKEN_SUFFIX = ".broken-";
 const char* const LOCK_NAME = "vellix.lock";
+// A save of this game is well under a kilobyte; a file past this is no save
+// of ours (a sparse file, a disk image under the name), and is never read
+// whole into memory.
+constexpr size_t MAX_SAVE_BYTES = 4 << 20;
+const char* const MAX_SAVE_TEXT = "4 MiB";
+// As many links as the system itself follows before it gives up.
+constexpr int MAX_LINK_HOPS = 40;
 
 // What went wrong in one step, with the system's reason; call it before
 // anything else can change errno.
@@ -31,17 +39,78 @@ std::string Failure(const std::string& step, const fs::path& path)
     return step + " " + path.string() + ": " + std::strerror(errno);
 }
 
-// Reads a save file into `values`; answers why the file is not an object of
-// 32-bit integers, or an empty string when it is one.
-std::string ReadValues(const fs::path& file, std::map<std::string, int32_t>& values)
+// A file descriptor that closes itself.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor)
+        : descriptor(descriptor)
+    {
+    }
+    ~OpenFile()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+// The file that the save is: save.json itself or, when save.json is a link
+// (a player who keeps the save in a synced folder), the file the link leads
+// to, so that saving replaces that file and keeps the link. A link that
+// leads nowhere leads to the file the first save will make; a loop of links
+// is left for opening it to report.
+fs::path FollowLinks(fs::path file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Failure("cannot open", file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return Failure("cannot read", file);
-    return StoredValues::Parse(text, values);
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error)))
+            return file;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error)
+            return file;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return file;
+}
+
+// What a file that is not a regular file is instead.
+std::string KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "no regular file";
+}
+
+// The bytes of an open regular file, at most `limit` + 1 of them, so that a
+// file that is too large shows as one without being read whole. Throws
+// std::system_error when reading fails.
+std::string ReadAtMost(int descriptor, size_t limit)
+{
+    std::string text;
+    char buffer[65536];
+    while (text.size() <= limit) {
+        const ssize_t got = ::read(descriptor, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
+        if (got == 0)
+            break;
+        if (got > 0)
+            text.append(buffer, size_t(got));
+        else if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category());
+    }
+    return text;
 }
 
 std::string LocalTimestamp()
@@ -71,6 +140,7 @@ fs::path BrokenPath(const fs::path& file)
 FileKeyValueStore::FileKeyValueStore(fs::path dataDirectory)
     : directory(std::move(dataDirectory))
     , file(directory / FILE_NAME)
+    , target(FollowLinks(file))
 {
     std::error_code error;
     fs::create_directories(directory, error);
@@ -145,37 +215,72 @@ fs::path FileKeyValueStore::DefaultDirectory()
 }
 
 // A damaged save file is kept under a new name so that nothing the player
-// had is lost; the game goes on with an empty store. If it cannot even be
-// moved, starting would overwrite it with the next save, so that stops the
-// start instead.
+// had is lost; the game goes on with an empty store. A file that is there
+// but cannot be read (its permissions, a failing disk) or is no file at all
+// (a directory, a FIFO, a device) is not damaged: the start stops, naming
+// it, and leaves it as it is, so that no result is played without being
+// saved and no statistics start over on zero beside the player's own.
 void FileKeyValueStore::LoadFile()
 {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error)))
+    const OpenFile save(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (save.Get() < 0 && errno == ENOENT)
         return;
-    const std::string problem = ReadValues(file, values);
-    if (problem.empty())
-        return;
-    const fs::path broken = BrokenPath(file);
-    if (::rename(file.c_str(), broken.c_str()) != 0)
-        throw std::runtime_error("the save file " + file.string() + " is damaged (" + problem + ") and "
-            + Failure("cannot be moved to", broken));
-    std::cerr << "vellix: the save file " << file.string() << " is damaged (" << problem << "); it was moved to "
+    struct stat info { };
+    if (save.Get() < 0 || ::fstat(save.Get(), &info) != 0)
+        throw std::runtime_error(
+            Unusable("cannot be read (" + std::string(std::strerror(errno)) + ")", "make it readable"));
+    if (!S_ISREG(info.st_mode))
+        throw std::runtime_error(Unusable("is " + KindOf(info.st_mode) + ", not a file", "move it away"));
+    std::string text;
+    try {
+        text = ReadAtMost(save.Get(), MAX_SAVE_BYTES);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(Unusable("cannot be read (" + error.code().message() + ")", "make it readable"));
+    }
+    const std::string problem = text.size() > MAX_SAVE_BYTES ? std::string("it is larger than ") + MAX_SAVE_TEXT
+                                                             : StoredValues::Parse(text, values);
+    if (!problem.empty())
+        MoveAside(problem);
+}
+
+// If the damaged file cannot even be moved, starting would overwrite it
+// with the next save, so that stops the start instead.
+void FileKeyValueStore::MoveAside(const std::string& problem)
+{
+    const fs::path broken = BrokenPath(target);
+    if (::rename(target.c_str(), broken.c_str()) != 0)
+        throw std::runtime_error(
+            "the save file " + Named() + " is damaged (" + problem + ") and " + Failure("cannot be moved to", broken));
+    std::cerr << "vellix: the save file " << Named() << " is damaged (" << problem << "); it was moved to "
               << broken.string() << " and the game starts without saved values\n";
+}
+
+std::string FileKeyValueStore::Unusable(const std::string& what, const std::string& remedy) const
+{
+    return "the save file " + Named() + " " + what + "; it is left as it is and nothing is lost: " + remedy
+        + ", then start the game again";
+}
+
+std::string FileKeyValueStore::Named() const
+{
+    return target == file ? file.string() : file.string() + " (a link to " + target.string() + ")";
 }
 
 // A failed save keeps every value in memory (the next save writes them all)
 // and never touches the save file that is already there.
+// A save through a link is written beside the file the link leads to, the
+// only place its replacement can be renamed over it in one step.
 void FileKeyValueStore::WriteFile()
 {
-    const std::string failure = DurableFile::Replace(file, StoredValues::Text(values));
+    const std::string failure = DurableFile::Replace(target, StoredValues::Text(values));
     if (!failure.empty()) {
-        std::cerr << "vellix: saving failed (" << failure << "); the previous " << file.string() << " is kept\n";
+        std::cerr << "vellix: saving failed (" << failure << "); the previous " << Named() << " is kept\n";
         return;
     }
-    const std::string unsynced = DurableFile::SyncDirectory(directory);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string unsynced = DurableFile::SyncDirectory(folder);
     if (!unsynced.empty())
-        std::cerr << "vellix: " << file.string() << " was saved but " << unsynced
+        std::cerr << "vellix: " << Named() << " was saved but " << unsynced
                   << "; a power cut may still undo this save\n";
 }
 

@@ -11,8 +11,10 @@ namespace engine {
 
 // The store as a JSON file ("save.json", an object of key: integer) in the
 // data directory. Each write replaces the file durably (DurableFile: write a
-// temporary file, fsync it, rename it over the old one, fsync the directory).
-// A file that cannot be parsed is moved aside (never deleted) with a line on
+// new temporary file, fsync it, rename it over the old one, fsync the
+// directory). When save.json is a link, the file it leads to is the one read
+// and replaced, so the link stays. A file that cannot be parsed, or is far
+// larger than any save, is moved aside (never deleted) with a line on
 // standard error saying where it went. A write that fails keeps the value in
 // memory, says so on standard error, and leaves the existing file as it was.
 // One running instance holds the data directory (an advisory lock file).
@@ -20,8 +22,10 @@ class FileKeyValueStore : public KeyValueStore {
 public:
     // Throws StoreLockedError when another running instance holds the
     // directory, std::runtime_error when the directory or its lock file
-    // cannot be created, or when a damaged save file cannot be moved aside
-    // (the next save would otherwise overwrite it).
+    // cannot be created, when save.json cannot be read or is no regular file
+    // (a directory, a FIFO, a device: it is left as it is), or when a damaged
+    // save file cannot be moved aside (the next save would otherwise
+    // overwrite it).
     explicit FileKeyValueStore(std::filesystem::path dataDirectory);
     ~FileKeyValueStore() override;
 
@@ -39,10 +43,16 @@ public:
 
 private:
     void LoadFile();
+    void MoveAside(const std::string& problem);
     void WriteFile();
+    // The message of a save file that the game will not start on.
+    std::string Unusable(const std::string& what, const std::string& remedy) const;
+    // The save file as the player knows it, and where its link leads.
+    std::string Named() const;
 
     std::filesystem::path directory;
     std::filesystem::path file;
+    std::filesystem::path target; // `file`, or the file its links lead to
     std::map<std::string, int32_t> values;
     int lockDescriptor = -1;
 };

@@ -14,6 +14,9 @@ namespace engine {
 // of the stored file, so a crash leaves all of its keys old or all new.
 class KeyValueStore {
 public:
+    // Keys and values written together by SetInts.
+    using Batch = std::vector<std::pair<std::string, int32_t>>;
+
     virtual ~KeyValueStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;

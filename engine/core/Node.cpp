@@ -2,6 +2,7 @@
 
 #include "Behaviour.h"
 #include "Scene.h"
+#include "TemplateError.h"
 #include "WorldTransform.h"
 
 #include <algorithm>
@@ -65,6 +66,26 @@ Node* Node::FindChild(std::string_view childName) const
         if (child->name == childName)
             return child.get();
     return nullptr;
+}
+
+Node& Node::Require(std::string_view path) const
+{
+    if (Node* found = Find(path))
+        return *found;
+    FailTemplate("no node at path \"" + std::string(path) + "\"");
+}
+
+// The path is counted from the nearest template root above, as the loader
+// counts it; a node made in code has no file and is named from the scene root.
+void Node::FailTemplate(const std::string& what) const
+{
+    std::string path = name;
+    const Node* step = this;
+    for (; step->templateFile.empty() && step->parent && step->parent->parent; step = step->parent)
+        path = step->parent->name + "/" + path;
+    if (step->templateFile.empty())
+        throw TemplateError("node \"" + Path() + "\": " + what);
+    throw TemplateError(step->templateFile + ": node \"" + path + "\": " + what);
 }
 
 Node* Node::Find(std::string_view path) const

@@ -51,6 +51,27 @@ public:
     // The slash path from the scene root ("" for the root itself).
     std::string Path() const;
 
+    // A node that a component binds by path once, at creation: like Find, but
+    // a node the template lacks (an edited or damaged install) is a fault of
+    // that template, thrown as TemplateError naming its file, this node and
+    // the missing path, never a node pointer to nothing.
+    Node& Require(std::string_view path) const;
+    // The component of class T that a component binds on this node; thrown
+    // like Require when the template left it out.
+    template <class T> T& Require() const
+    {
+        if (T* found = GetComponent<T>())
+            return *found;
+        FailTemplate("no " + std::string(T::kTypeName) + " component");
+    }
+    // Throws TemplateError in the template loader's words:
+    // "<file>: node "<path in the file>": <what>".
+    [[noreturn]] void FailTemplate(const std::string& what) const;
+    // The template or scene file that this node is the root of (set by the
+    // template loader; empty for nodes made in code), which the faults that
+    // Require finds below it name.
+    void SetTemplateFile(std::string file) { templateFile = std::move(file); }
+
     // Re-parents this node, keeping its world position, rotation and scale,
     // and makes it the last child of newParent (nullptr means the scene root).
     void SetParent(Node* newParent);
@@ -147,6 +168,7 @@ private:
 
     Scene& scene;
     std::string name;
+    std::string templateFile;
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;

@@ -78,6 +78,7 @@ Node* Node::CopyUnder(Node& newParent, std::vector<std::pair<const Node*, Node*>
     copy->size = size;
     copy->activeSelf = activeSelf;
     copy->drawOnTop = drawOnTop;
+    copy->templateFile = templateFile;
     for (auto& component : components) {
         std::unique_ptr<Component> twin = component->CreateEmpty();
         if (!twin)

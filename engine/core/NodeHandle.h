@@ -14,6 +14,10 @@ class NodeHandle {
 public:
     NodeHandle() = default;
     NodeHandle(Node* node); // implicit on purpose: `handle = node;`, nullptr allowed
+    NodeHandle(Node& node) // `handle = node.Require(path);`
+        : NodeHandle(&node)
+    {
+    }
 
     // The node, or nullptr once it has been destroyed (or was never set).
     Node* Get() const;

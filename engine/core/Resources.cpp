@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include "PictureLimit.h"
 #include "TemplateError.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,8 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
     if (!ReadPngSize(file, picture.width, picture.height)) {
         picture.width = picture.height = 0;
         std::cerr << "vellix: missing or unreadable picture " << file.string() << "\n";
+    } else if (!PictureLimit::Admits(file, picture.width, picture.height)) {
+        picture.width = picture.height = 0;
     }
     pictures.emplace(picture.path, picture);
     return picture;
@@ -71,12 +74,15 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
 {
     if (auto found = clips.find(resourcePath); found != clips.end())
         return found->second;
+    // A file that is there but cannot be decoded is the backend's to report:
+    // it knows why, and the player reads about it once.
     AudioClip clip { std::string(resourcePath) };
     std::filesystem::path file = FilePath(resourcePath, ".wav");
-    if (std::filesystem::exists(file))
+    std::error_code error;
+    if (std::filesystem::exists(file, error))
         clip.id = audio.LoadClip(file.string());
-    if (clip.id == 0)
-        std::cerr << "vellix: missing or unreadable sound " << file.string() << "\n";
+    else
+        std::cerr << "vellix: missing sound " << file.string() << "; it plays as silence\n";
     clip.length = audio.ClipLength(clip.id);
     clips.emplace(clip.path, clip);
     return clip;

@@ -13,7 +13,8 @@
 namespace engine {
 
 // A picture by resource path; width and height are its native size in
-// design units (its pixel size). Invalid (0 × 0) when the file is missing.
+// design units (its pixel size). Invalid (0 × 0) when the file is missing,
+// unreadable or larger than PictureLimit admits.
 struct Picture {
     std::string path;
     int width = 0;

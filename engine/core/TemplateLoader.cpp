@@ -369,6 +369,7 @@ Node* TemplateLoader::Build(Scene& scene, const json& tree, Node& parent, const 
     size_t before = parent.ChildCount();
     try {
         Node* made = builder.BuildNode(tree, parent, "");
+        made->SetTemplateFile(fileName);
         builder.ResolveReferences(*made);
         return made;
     } catch (...) {
@@ -394,7 +395,7 @@ std::vector<Node*> TemplateLoader::BuildScene(Scene& scene, const json& file, co
             if (name != tree.end() && name->is_string()
                 && std::find(omit.begin(), omit.end(), name->get<std::string>()) != omit.end())
                 continue;
-            builder.BuildNode(tree, root, "");
+            builder.BuildNode(tree, root, "")->SetTemplateFile(fileName);
         }
         builder.ApplyOverrides(overrides);
         builder.ResolveReferences(root);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 namespace engine {
@@ -75,6 +76,9 @@ ClipId RecordingAudio::LoadClip(const std::string& filePath)
         return known->second;
     const std::optional<double> length = WavLength(filePath);
     const ClipId id = length ? AddClip(*length) : 0;
+    if (!length)
+        std::cerr << "vellix: sound " << filePath
+                  << " cannot be read (no WAV file with a length); it plays as silence\n";
     clipsByFile.emplace(filePath, id);
     return id;
 }

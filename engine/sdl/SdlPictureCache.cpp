@@ -2,6 +2,7 @@
 
 #include "SdlPngReader.h"
 #include "SdlSurfaces.h"
+#include "engine/core/PictureLimit.h"
 
 #include <SDL_image.h>
 
@@ -65,7 +66,15 @@ SdlPictureCache::Source& SdlPictureCache::SourceFor(const std::string& path, int
 void SdlPictureCache::Decode(const std::string& path, Source& source, int width, int height)
 {
     const std::filesystem::path file = root / (path + ".png");
-    SurfacePtr kept = LoadAtShownSize(file, width, height, source);
+    SdlPngReader png(file);
+    if (const std::optional<SDL_Point> stored = png.Size();
+        stored && !PictureLimit::Admits(file, stored->x, stored->y)) {
+        source.missing = true;
+        return;
+    }
+    SurfacePtr kept = LoadAtShownSize(png, file, width, height, source);
+    if (source.missing)
+        return;
     if (!kept) {
         std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n", file.c_str(), IMG_GetError());
         source.missing = true;
@@ -82,9 +91,9 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
     }
 }
 
-SurfacePtr SdlPictureCache::LoadAtShownSize(const std::filesystem::path& file, int width, int height, Source& source)
+SurfacePtr SdlPictureCache::LoadAtShownSize(
+    SdlPngReader& png, const std::filesystem::path& file, int width, int height, Source& source)
 {
-    SdlPngReader png(file);
     if (const std::optional<SDL_Point> stored = png.Size()) {
         source.nativeWidth = stored->x;
         source.nativeHeight = stored->y;
@@ -93,9 +102,15 @@ SurfacePtr SdlPictureCache::LoadAtShownSize(const std::filesystem::path& file, i
             if (SurfacePtr shrunk = png.ReadShrunk(shown.x, shown.y))
                 return shrunk;
     }
+    // What libpng could not read row by row (an interlaced PNG, another
+    // format under the name) is decoded whole, and its size judged after.
     SurfacePtr full = SdlSurfaces::Load(file);
     if (!full)
         return nullptr;
+    if (!PictureLimit::Admits(file, full->w, full->h)) {
+        source.missing = true;
+        return nullptr;
+    }
     source.nativeWidth = full->w;
     source.nativeHeight = full->h;
     const SDL_Point shown = ShownSize({ full->w, full->h }, width, height);

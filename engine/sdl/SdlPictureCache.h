@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class SdlPngReader;
+
 // How a renderer tints pictures. With a GPU (or Mesa) behind it, colour
 // modulation is free at draw time; the software renderer's modulation is the
 // slow part of its blits, so there each tint is baked into a cached copy.
@@ -57,8 +59,10 @@ private:
     Source& SourceFor(const std::string& path, int width, int height);
     void Decode(const std::string& path, Source& source, int width, int height);
     // The file decoded at the size it is shown, never above its stored size;
-    // also notes the stored size in `source`.
-    static SurfacePtr LoadAtShownSize(const std::filesystem::path& file, int width, int height, Source& source);
+    // also notes the stored size in `source`, and marks it missing when the
+    // picture is larger than the game takes.
+    static SurfacePtr LoadAtShownSize(
+        SdlPngReader& png, const std::filesystem::path& file, int width, int height, Source& source);
     SDL_Texture* Variant(const std::string& path, Source& source, int width, int height, Color tint, uint64_t frame);
 
     SDL_Renderer* renderer;

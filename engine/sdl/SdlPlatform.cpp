@@ -50,8 +50,10 @@ struct SdlPlatform::Impl {
         , clock(input, audio, renderer)
     {
         if (!options.screenshotFile.empty())
-            renderer.RequestScreenshot(
-                options.screenshotFile, options.screenshotFrames, [this] { input.RequestQuit(); });
+            renderer.RequestScreenshot(options.screenshotFile, options.screenshotFrames, [this](bool written) {
+                screenshotFailed = !written;
+                input.RequestQuit();
+            });
     }
 
     // The window is remembered as it was left, even if its last change
@@ -83,6 +85,7 @@ struct SdlPlatform::Impl {
     SdlAudio audio;
     SdlSystem system;
     SdlClock clock;
+    bool screenshotFailed = false;
 };
 
 // The hints are read when the video and sound subsystems start. A card game
@@ -114,5 +117,6 @@ SystemServices& SdlPlatform::System() { return impl->system; }
 int SdlPlatform::ScreenWidth() const { return impl->renderer.ScreenWidth(); }
 int SdlPlatform::ScreenHeight() const { return impl->renderer.ScreenHeight(); }
 std::string SdlPlatform::RendererName() const { return impl->renderer.Name(); }
+bool SdlPlatform::ScreenshotFailed() const { return impl->screenshotFailed; }
 
 } // namespace engine

@@ -60,6 +60,9 @@ public:
     int ScreenHeight() const;
     // The renderer in use ("software", "opengl"), for reports and benchmarks.
     std::string RendererName() const;
+    // True once the screenshot of --screenshot was taken but could not be
+    // written, so the run ends with a failure status.
+    bool ScreenshotFailed() const;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "SdlPngReader.h"
 
+#include "SdlSurfaces.h"
+
 #include <png.h>
 
 #include <cstdint>
@@ -62,11 +64,6 @@ private:
     std::vector<uint64_t> sums; // r·a, g·a, b·a, a per output column
     uint64_t rows = 0;
 };
-
-uint32_t* Row(SDL_Surface& surface, int y)
-{
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
-}
 
 } // namespace
 
@@ -147,12 +144,12 @@ SurfacePtr SdlPngReader::ReadShrunk(int width, int height)
             return nullptr;
         const int target = static_cast<int>(int64_t(storedY) * height / stored->y);
         if (target != y) {
-            averager.Emit(Row(*shrunk, y));
+            averager.Emit(SdlSurfaces::Row(*shrunk, y));
             y = target;
         }
         averager.Add(row.data());
     }
-    averager.Emit(Row(*shrunk, y));
+    averager.Emit(SdlSurfaces::Row(*shrunk, y));
     return shrunk;
 }
 

@@ -70,11 +70,11 @@ std::string SdlRenderer::Name() const
     return info.name ? info.name : "";
 }
 
-void SdlRenderer::RequestScreenshot(std::filesystem::path file, int frames, std::function<void()> onWritten)
+void SdlRenderer::RequestScreenshot(std::filesystem::path file, int frames, std::function<void(bool written)> onDone)
 {
     screenshotFile = std::move(file);
     screenshotFrame = uint64_t(std::max(frames, 1));
-    onScreenshotWritten = std::move(onWritten);
+    onScreenshotDone = std::move(onDone);
 }
 
 void SdlRenderer::Present(const DrawList& frame)
@@ -185,7 +185,7 @@ SurfacePtr SdlRenderer::ReadWindow()
     if (surface
         && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
         for (int row = 0; row < height; ++row) {
-            auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch);
+            uint32_t* pixels = SdlSurfaces::Row(*surface, row);
             for (int column = 0; column < width; ++column)
                 pixels[column] |= 0xFF000000u;
         }
@@ -199,12 +199,13 @@ SurfacePtr SdlRenderer::ReadWindow()
 void SdlRenderer::WriteScreenshot()
 {
     SurfacePtr picture = ReadWindow();
-    if (!picture || IMG_SavePNG(picture.get(), screenshotFile.c_str()) != 0)
+    const std::string failure = picture ? SdlSurfaces::SavePng(*picture, screenshotFile) : SDL_GetError();
+    if (!failure.empty())
         std::fprintf(
-            stderr, "vellix: the screenshot %s cannot be written (%s)\n", screenshotFile.c_str(), SDL_GetError());
+            stderr, "vellix: the screenshot %s cannot be written (%s)\n", screenshotFile.c_str(), failure.c_str());
     screenshotFile.clear();
-    if (onScreenshotWritten)
-        onScreenshotWritten();
+    if (onScreenshotDone)
+        onScreenshotDone(failure.empty());
 }
 
 } // namespace engine

@@ -51,8 +51,9 @@ public:
     void Redraw();
     uint64_t DrawnFrames() const { return drawnFrames; }
     // After `frames` Present calls, draw that frame, save the whole window
-    // (bars included) as PNG to `file` and call `onWritten`.
-    void RequestScreenshot(std::filesystem::path file, int frames, std::function<void()> onWritten);
+    // (bars included) as PNG to `file` and call `onDone` with whether the
+    // picture was written (a failure is also said on standard error).
+    void RequestScreenshot(std::filesystem::path file, int frames, std::function<void(bool written)> onDone);
     bool IsScreenshotPending() const { return !screenshotFile.empty(); }
     // The whole window as it was last drawn, bars included (ARGB8888).
     SurfacePtr ReadWindow();
@@ -82,7 +83,7 @@ private:
     uint64_t drawnFrames = 0;
     std::filesystem::path screenshotFile;
     uint64_t screenshotFrame = 0;
-    std::function<void()> onScreenshotWritten;
+    std::function<void(bool written)> onScreenshotDone;
 };
 
 } // namespace engine

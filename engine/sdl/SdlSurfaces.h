@@ -4,8 +4,10 @@
 #include "engine/core/Color.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +19,9 @@ class SdlSurfaces {
 public:
     // The file decoded as ARGB8888; nullptr when it is missing or broken.
     static SurfacePtr Load(const std::filesystem::path& file);
+    // Writes the surface as a PNG file; answers why it could not, or an
+    // empty text once every byte is on its way to the disk.
+    static std::string SavePng(SDL_Surface& surface, const std::filesystem::path& file);
     // A smoothly scaled ARGB8888 copy of `source` (ARGB8888) at width × height.
     static SurfacePtr Scaled(SDL_Surface& source, int width, int height);
     // Multiplies every pixel's colour and alpha by `tint`.
@@ -27,6 +32,13 @@ public:
     static std::array<uint8_t, 4> ToBytes(Color color)
     {
         return { ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a) };
+    }
+    // Row y of a 32-bit surface. The offset is counted in size_t: y × pitch
+    // passes the int range long before a surface reaches SDL's size limit.
+    static uint32_t* Row(SDL_Surface& surface, int y)
+    {
+        return reinterpret_cast<uint32_t*>(
+            static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch));
     }
     // True when every pixel of an ARGB8888 surface has full alpha.
     static bool IsOpaque(SDL_Surface& surface);

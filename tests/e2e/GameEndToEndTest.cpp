@@ -4,6 +4,7 @@
 // panel, back to the title, and quit. Each step is seen in screenshots the
 // X server takes of the window, read at a few pixels; afterwards the save
 // file in the test's own data directory is checked.
+#include "engine/core/Vec3.h"
 #include "engine/sdl/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,15 @@ std::string Output(const std::string& command)
         ::pclose(pipe);
     }
     return text;
+}
+
+// Where the headless runner puts a node, in world points: the last line of
+// `script` dumps it, two frames after the game starts.
+engine::Vec2 WorldOf(const std::string& script)
+{
+    const nlohmann::json node
+        = nlohmann::json::parse(Output("printf 'frames 2\\n" + script + "\\n' | " VELLIX_BIN_DIR "/vellix-sim"));
+    return { node["world"][0], node["world"][1] };
 }
 
 std::string ReadAll(const fs::path& file)
@@ -247,8 +257,9 @@ protected:
 };
 
 // Where things are on the design screen (world points; the menu's play
-// button comes from the headless runner's dump): the human's stock and row, the piles, the debug panel's button,
-// the result panel's title button.
+// button and the result panel's title button come from the headless
+// runner's dump): the human's stock and row, the piles, the debug panel's
+// button.
 constexpr float STOCK_X = 420.0f;
 constexpr float ROW_Y = -800.0f;
 constexpr float ROW_X[] = { -225.0f, -75.0f, 75.0f, 225.0f };
@@ -256,21 +267,19 @@ constexpr float PILE_X[] = { -120.0f, 120.0f };
 constexpr float CARD_EDGE = 55.0f; // inside a card's plain margin, right of its centre
 constexpr float DEBUG_X = -440.0f;
 constexpr float DEBUG_Y = 880.0f;
-constexpr float RESULT_TITLE_Y = -320.0f;
 
 TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
 {
     game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
     ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
-    const nlohmann::json play = nlohmann::json::parse(
-        Output("printf 'frames 2\\ndump TitleManager/Scene/Menu/ButtonStart\\n' | " VELLIX_BIN_DIR "/vellix-sim"));
-    const float playX = play["world"][0];
-    const float playY = play["world"][1];
+    const engine::Vec2 play = WorldOf("dump TitleManager/Scene/Menu/ButtonStart");
+    const engine::Vec2 title = WorldOf(
+        "click TitleManager/Scene/Menu/ButtonStart\\nframes 2\\ndump GameManager/Scene/UI/GameEnd/ButtonTitle");
     GameWindow& g = *game;
 
     // The menu, then the deal: the human's stock shows a card back.
-    ASSERT_TRUE(g.WaitFor([&] { return IsGold(g.At(playX, playY)); })) << "no play button on the title";
-    ASSERT_TRUE(g.ClickUntil(playX, playY, [&] { return IsCardBack(g.At(STOCK_X, ROW_Y)); })) << "no match";
+    ASSERT_TRUE(g.WaitFor([&] { return IsGold(g.At(play.x, play.y)); })) << "no play button on the title";
+    ASSERT_TRUE(g.ClickUntil(play.x, play.y, [&] { return IsCardBack(g.At(STOCK_X, ROW_Y)); })) << "no match";
 
     // The opening card: a tap on the stock puts a card on each pile.
     ASSERT_TRUE(g.ClickUntil(STOCK_X, ROW_Y, [&] {
@@ -306,9 +315,9 @@ TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
     // then the result panel.
     const float closeX = g.HalfWidth() - 110.0f;
     const float closeY = g.HalfHeight() - 110.0f;
-    ASSERT_TRUE(g.ClickUntil(closeX, closeY, [&] { return IsGold(g.At(0.0f, RESULT_TITLE_Y)); })) << "no result";
+    ASSERT_TRUE(g.ClickUntil(closeX, closeY, [&] { return IsGold(g.At(title.x, title.y)); })) << "no result";
     // Back to the title, where the back key quits.
-    ASSERT_TRUE(g.ClickUntil(0.0f, RESULT_TITLE_Y, [&] { return IsGold(g.At(playX, playY)); })) << "no title";
+    ASSERT_TRUE(g.ClickUntil(title.x, title.y, [&] { return IsGold(g.At(play.x, play.y)); })) << "no title";
     g.Key("Escape");
     EXPECT_EQ(g.WaitForExit(), 0) << ReadAll(root / "err");
 

@@ -75,6 +75,20 @@ TEST_F(GameManagerDealTest, TheFirstTableIsLaidOutGreyedAndFaceUpInTheRows)
     EXPECT_FALSE(Gm()->goGameInformationArrow->ActiveSelf());
 }
 
+// A card back whose file claims 60000 × 60000 pixels (a damaged install) is
+// a broken picture: the cards keep their rectangle, so the stock is where
+// the player taps and the opening plays as ever.
+TEST_F(GameManagerDealTest, ACardBackClaimingAHugeSizeKeepsTheCardsRectangle)
+{
+    world.WritePicture("Trumps/z01", 60000, 60000);
+    ::testing::internal::CaptureStderr();
+    StartMainPlay(3);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MeHand().Child(0)->Size(), (engine::Vec2 { 140, 200 }));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("Trumps/z01.png claims 60000 x 60000 pixels"), std::string::npos) << said;
+}
+
 // Rows of one to four cards are centred 150 apart; a longer row, which only
 // a take-back makes, is spread over the same width, nearer card by card.
 TEST_F(GameManagerDealTest, RowLayoutsForOneToFiveCards)

@@ -200,6 +200,74 @@ TEST_F(GameManagerInputTest, ACardGrabbedOnItsWayReturnsToItsPlaceInTheRow)
     EXPECT_EQ(MeOpen().ChildCount(), 4u);
 }
 
+// The deal of seed 1 gives the human a row with the 8 of spades third. A
+// misfit taken hold of again while it slides back, and missed again, comes
+// to rest on its place in the row, not where it was caught.
+TEST_F(GameManagerInputTest, AMisfitCaughtOnItsWayBackStillComesToRestInTheRow)
+{
+    StartMainPlay(1);
+    ASSERT_EQ(Names(MeOpen())[2], "s08");
+    DragCard("s08", NO_PILE);
+    Run().Frames(5);
+    ASSERT_TRUE(Scene().Tweens().IsMoving(Card("s08")));
+    DragCard("s08", NO_PILE);
+    Run().Seconds(0.3);
+    EXPECT_EQ(Gm()->dragMode, 0);
+    EXPECT_EQ(Card("s08").LocalPosition(), (engine::Vec3 { 75, -800, -0.1f }));
+}
+
+// The human's restart card lay on a card of its own rank; once the opponent
+// plays on the other pile it is handed back. Caught while it slides into the
+// row, it stays with the pointer through the row's layout; missed, it comes
+// to rest on its place at the end of the row.
+TEST_F(GameManagerInputTest, AHandedBackCardCaughtOnItsWayComesToRestInTheRow)
+{
+    StartMainPlay();
+    Lay({ "s09", "s12", "c03" }, { "h02", "h09" }, { "h01" }, { "d05", "s05" }, -1, 0);
+    for (int frame = 0; frame < 200 && Card("s05").Parent() != &MeOpen(); ++frame)
+        Run().Frames(1);
+    ASSERT_EQ(Card("s05").Parent(), &MeOpen());
+    Run().Frames(3);
+    DragCard("s05", NO_PILE, [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            Run().Frames(1);
+            ASSERT_EQ(Card("s05").LocalPosition().x, NO_PILE.x) << frame;
+        }
+    });
+    Run().Seconds(0.3);
+    EXPECT_EQ(Gm()->dragMode, 0);
+    EXPECT_EQ(Card("s05").LocalPosition(), (engine::Vec3 { 225, -800, -0.15f }));
+    EXPECT_EQ(Card("c03").LocalPosition(), (engine::Vec3 { 75, -800, -0.1f }));
+}
+
+// A card taken hold of while it still comes out of the stock stops there and
+// follows the pointer from the frame it is grabbed. Let go over empty table
+// before its slide would have ended, it is let go at once and comes to rest
+// on its place in the row.
+TEST_F(GameManagerInputTest, ACardCaughtComingOutOfTheStockFollowsThePointerAtOnce)
+{
+    StartMainPlay();
+    Lay({ "s05", "s09", "s12" }, { "h07" }, { "h01" }, { "d10" });
+    const std::string next = MeHand().Child(0)->Name();
+    Run().Tap(ME_STOCK);
+    Run().PointerTo(At(next));
+    Run().Down();
+    for (const engine::Vec2 to : { engine::Vec2 { 300, -600 }, engine::Vec2 { 100, -300 }, EMPTY_TABLE }) {
+        Run().Frames(1);
+        ASSERT_EQ(Gm()->dragObject, engine::NodeHandle(&Card(next)));
+        Run().PointerTo(to);
+        Run().Frames(1);
+        EXPECT_EQ(Card(next).LocalPosition().x, to.x);
+        EXPECT_EQ(Card(next).LocalPosition().y, to.y);
+    }
+    Run().Up();
+    Run().Frames(1);
+    EXPECT_EQ(Gm()->dragMode, 0);
+    EXPECT_FALSE(Card(next).DrawOnTop());
+    Run().Seconds(0.3);
+    EXPECT_EQ(Card(next).LocalPosition(), (engine::Vec3 { 225, -800, -0.15f }));
+}
+
 // A row laid out while a misfit slides back (here a card joins it, as a
 // take-back does) is laid out again once the misfit has arrived, so no card
 // ends up hidden under a neighbour; without a layout meanwhile the misfit

@@ -2,6 +2,8 @@
 #include "MatchFixture.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -95,8 +97,14 @@ TEST_P(GameManagerEndingTest, ResultsStreaksAndStatistics)
         Gm()->DebugGame(1);
     else
         LayEnding(static_cast<Ending>(c.ending));
+    store.writes.clear();
     UntilResult();
 
+    // The whole result in one write: a crash lands all of it or none.
+    const std::vector<std::vector<std::string>> oneWrite = { { "record_0", "record_1", "record_2", "record_3",
+        "record_4", "record_5", "record_6", "record_7", "record_8", "record_9", "savedata_option_",
+        "savedata_option_sound", "savedata_game_001", "savedata_game_002" } };
+    EXPECT_EQ(store.writes, oneWrite);
     EXPECT_EQ(Badge(), c.badge);
     EXPECT_TRUE(Gm()->goGameEnd->ActiveSelf());
     EXPECT_FALSE(Gm()->goGameFinish->ActiveSelf());
@@ -114,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(Endings, GameManagerEndingTest,
         EndingCase { "draw", 2, "Draw", 0, 0, { 0, 0, 0, 1, 2, 3, 5, 0, 0, 0 } },
         EndingCase { "debug", -1, "", 2, 0, { 0, 0, 0, 0, 2, 3, 0, 0, 0, 0 } }),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// A streak edited up to the 32-bit limit stays there through one more win
+// or loss (it used to overflow to -2147483648), and so does its best.
+TEST_F(GameManagerResultTest, StreaksStopAtTheThirtyTwoBitLimit)
+{
+    constexpr int LIMIT = std::numeric_limits<int32_t>::max();
+    for (const Ending ending : { Ending::Win, Ending::Lose }) {
+        const bool win = ending == Ending::Win;
+        SCOPED_TRACE(win ? "win" : "loss");
+        store.SetInts({ { "savedata_game_001", LIMIT }, { "savedata_game_002", LIMIT } });
+        StartMainPlay();
+        LayEnding(ending);
+        UntilResult();
+        const char* streak = win ? "savedata_game_001" : "savedata_game_002";
+        const int best
+            = win ? DataGameRecord::RECORD_MAXIMUM_CONTINUE_WIN : DataGameRecord::RECORD_MAXIMUM_CONTINUE_LOSE;
+        EXPECT_EQ(store.GetInt(streak), LIMIT);
+        EXPECT_EQ(win ? MainManager::Instance()->continueWin : MainManager::Instance()->continueLose, LIMIT);
+        EXPECT_EQ(Record(best), LIMIT);
+    }
+}
 
 // Three wins, a loss and a draw in a row, each new match by the retry
 // button: the streaks follow, the best streaks stay, every retry counts a

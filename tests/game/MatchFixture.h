@@ -104,7 +104,8 @@ protected:
     // side's stock, then the named cards go, in order, to their piles. Stock
     // cards beyond a wanted stock size lie at the bottom of pile 0, under its
     // named cards, so the match keeps its 52 cards. The pile records are made
-    // to match the named cards, as play keeps them.
+    // to match the named cards, as play keeps them, and the pile cards lie on
+    // their piles.
     using Cards = std::vector<std::string>;
     // A stock size of -1 keeps every card of that side not placed elsewhere.
     void Lay(const Cards& meOpen, const Cards& enemyOpen, const Cards& drop0, const Cards& drop1, int meHandCount = -1,
@@ -127,6 +128,9 @@ protected:
             for (size_t i = 0; i < pile->ChildCount(); ++i)
                 Scene().Tweens().Cancel(*pile->Child(i));
         Gm()->InitPositionHand(Data::PLAYER_TYPE_ME | Data::PLAYER_TYPE_ENEMY);
+        for (engine::Node* pile : { &Drop(0), &Drop(1) })
+            for (size_t i = 0; i < pile->ChildCount(); ++i)
+                pile->Child(i)->SetLocalPosition({ 0.0f, 0.0f, -0.02f * static_cast<float>(i) });
         for (size_t i = 0; i < MeOpen().ChildCount(); ++i)
             MeOpen().Child(i)->GetComponent<engine::Image>()->SetColor({ 1, 1, 1, 1 });
         // The opponent starts afresh on the new table.
@@ -142,7 +146,8 @@ protected:
     }
     int Record(int index) { return GameRecordManager::Instance()->GetRecord(index); }
 
-    engine::MemoryKeyValueStore store;
+    ShellWorld world;
+    RecordingStore store;
     std::string sceneOverrides; // set before StartMatch
 
 private:
@@ -184,6 +189,4 @@ private:
             if (!isListed(stock.Child(i)->Name()))
                 stock.Child(i)->SetParent(&Drop(0));
     }
-
-    ShellWorld world;
 };

@@ -21,7 +21,8 @@ std::string FramedWindow(const FrameCase& c)
     for (const char* corner : { "FrameLU", "FrameLB", "FrameRU", "FrameRB" })
         children.push_back({ { "name", corner }, { "size", { c.frameWidth, c.frameHeight } } });
     return nlohmann::json {
-        { "name", "Framed" }, { "components", { { { "type", "SetWindowFrame" } } } }, { "children", children }
+        { "name", "Framed" }, { "active", false }, { "components", { { { "type", "SetWindowFrame" } } } },
+        { "children", children }
     }.dump();
 }
 
@@ -35,6 +36,8 @@ void ExpectAt(engine::Node& framed, const char* corner, float x, float y)
 
 class SetWindowFrameTest : public ::testing::TestWithParam<FrameCase> { };
 
+// The corners are in place as the window is created, hidden as a screen's
+// windows are until a button shows them, so its first frame shows them there.
 TEST_P(SetWindowFrameTest, PutsTheCornersIntoTheWindowOnce)
 {
     const FrameCase& c = GetParam();
@@ -42,7 +45,6 @@ TEST_P(SetWindowFrameTest, PutsTheCornersIntoTheWindowOnce)
     world.WriteFile("Prefabs/Framed.json", FramedWindow(c));
     engine::HeadlessRun& run = world.Start();
     engine::Node* framed = run.GetScene().Instantiate("Prefabs/Framed");
-    run.Frames(1);
 
     ExpectAt(*framed, "FrameLU", -c.x, c.y);
     ExpectAt(*framed, "FrameLB", -c.x, -c.y);
@@ -51,6 +53,7 @@ TEST_P(SetWindowFrameTest, PutsTheCornersIntoTheWindowOnce)
 
     // A later resize of the window leaves the corners where they are.
     framed->FindChild("Window")->SetSize({ c.windowWidth * 2.0f, c.windowHeight * 2.0f });
+    framed->SetActive(true);
     run.Frames(2);
     ExpectAt(*framed, "FrameRB", c.x, -c.y);
 }

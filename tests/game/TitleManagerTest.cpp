@@ -136,11 +136,13 @@ TEST_F(TitleManagerTest, TheRecordScreenShowsEveryStatisticWithItsLabel)
     EXPECT_EQ(TextOf(page + "Score/1"), "00000007");
 }
 
-// The record screen has one page: no arrows, and swipes turn nothing.
+// The record screen has one page: no arrows, from the first frame it is
+// drawn in (the frame of the click), and swipes turn nothing.
 TEST_F(TitleManagerTest, TheRecordScreenHasOnePage)
 {
     StartTitle();
-    Press(std::string(MENU) + "ButtonRecord");
+    ASSERT_TRUE(Run().Click(std::string(MENU) + "ButtonRecord"));
+    ASSERT_TRUE(Shown(std::string(RECORD)));
     EXPECT_FALSE(Shown(std::string(RECORD) + "ArrowLeft"));
     EXPECT_FALSE(Shown(std::string(RECORD) + "ArrowRight"));
     Run().Drag({ 300.0f, 0.0f }, { -300.0f, 0.0f }, 4);
@@ -203,6 +205,8 @@ TEST_F(TitleManagerTest, AQuickFlickTurnsTheHelpPage)
     EXPECT_EQ(Catalog().NowPageIndex(), 1);
 }
 
+// The first frame drawn with the screen, the frame of the click, already
+// shows the first page with its dot and arrows, not the page it was left on.
 TEST_F(TitleManagerTest, EveryOpeningStartsOnTheFirstPage)
 {
     StartTitle();
@@ -215,7 +219,8 @@ TEST_F(TitleManagerTest, EveryOpeningStartsOnTheFirstPage)
     Press(std::string(HELP) + "BackButton");
     Run().Frames(1);
 
-    Press(std::string(MENU) + "ButtonHelp");
+    ASSERT_TRUE(Run().Click(std::string(MENU) + "ButtonHelp"));
+    ASSERT_TRUE(Shown(std::string(HELP)));
     EXPECT_EQ(Catalog().NowPageIndex(), 0);
     EXPECT_FALSE(Shown(std::string(HELP) + "Page3_b"));
     EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, 0.0f);

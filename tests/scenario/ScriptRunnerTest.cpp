@@ -3,15 +3,20 @@
 #include "Autoplayer.h"
 #include "DemoCounter.h"
 
+#include "TempDirectory.h"
 #include "engine/core/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +184,44 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLine,
         BadLine { "until DemoCounter 3", "line 3: 'DemoCounter' is not CLASS.FIELD" },
         BadLine { "until DemoCounter.colour 3", "line 3: DemoCounter has no inspected field 'colour'" }));
 
+// A line up to 1 MiB runs; a longer one is refused by its number before
+// it is held whole, and nothing after it runs.
+TEST(ScriptRunnerTest, ALineLongerThanOneMebibyteIsRefused)
+{
+    const std::string atLimit = "# " + std::string(ScriptRunner::MAX_LINE_BYTES - 2, 'x');
+    const Result fits = RunScript("frames 1\n" + atLimit + "\nstate\n");
+    EXPECT_EQ(fits.status, ScriptRunner::EXIT_OK) << fits.errors.substr(0, 200);
+    EXPECT_EQ(fits.lines.size(), 1u);
+
+    const Result tooLong = RunScript("frames 1\n" + atLimit + "x\nstate\n");
+    EXPECT_EQ(tooLong.status, ScriptRunner::EXIT_BAD_LINE);
+    EXPECT_TRUE(tooLong.lines.empty());
+    EXPECT_EQ(tooLong.errors, "line 2: the line is longer than 1048576 bytes\n");
+}
+
+// A script that cannot be read is no empty script: vellix-sim fails as for
+// a missing one, with status 2, and so does a stream that fails mid-way.
+TEST(ScriptRunnerTest, AScriptThatCannotBeReadFailsWithStatus2)
+{
+    const TempDirectory folder("vellix-sim-script");
+    const std::string sim = VELLIX_BIN_DIR "/vellix-sim --script ";
+    const std::string quiet = " 2> " + (folder.Path() / "err").string();
+    const int directory = std::system((sim + folder.Path().string() + quiet).c_str());
+    EXPECT_EQ(WIFEXITED(directory) ? WEXITSTATUS(directory) : -1, ScriptRunner::EXIT_BAD_LINE);
+    std::ifstream said(folder.Path() / "err");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>()),
+        "vellix-sim: cannot read the script '" + folder.Path().string() + "': it is a directory\n");
+    const int missing = std::system((sim + (folder.Path() / "none").string() + quiet).c_str());
+    EXPECT_EQ(WIFEXITED(missing) ? WEXITSTATUS(missing) : -1, ScriptRunner::EXIT_BAD_LINE);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner({}, out, err);
+    std::ifstream unreadable(folder.Path());
+    EXPECT_EQ(runner.Run(unreadable), ScriptRunner::EXIT_BAD_LINE);
+    EXPECT_EQ(err.str(), "line 1: the script cannot be read\n");
+}
+
 // Counts its frames and presses the demo button on the third.
 class CountingBot : public Autoplayer {
 public:
@@ -275,6 +318,37 @@ TEST(ScriptRunnerGameTest, RunsTheGamesFirstSceneWithAndWithoutTheAdvertNode)
     EXPECT_EQ(without.status, ScriptRunner::EXIT_BAD_LINE);
     EXPECT_EQ(without.lines.size(), 1u);
     EXPECT_TRUE(without.Line(0)["components"].contains("MainManager"));
+}
+
+// A title template without a node the title binds (a damaged install): the
+// game stops at the frame that builds the title, saying which file lacks
+// what, instead of crashing.
+TEST(ScriptRunnerGameTest, AScreenWithoutABoundNodeFailsWithStatus1NamingIt)
+{
+    const TempDirectory resources("vellix-sim-damaged");
+    for (const char* folder : { "Scenes", "Prefabs", "Trumps" })
+        std::filesystem::copy(std::filesystem::path(VELLIX_SOURCE_DIR) / "resources" / folder,
+            resources.Path() / folder, std::filesystem::copy_options::recursive);
+    const std::filesystem::path title = resources.Path() / "Prefabs/TitleManager.json";
+    std::string text;
+    {
+        std::ifstream in(title);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string button = R"("name": "ButtonStart")";
+    ASSERT_NE(text.find(button), std::string::npos);
+    text.replace(text.find(button), button.size(), R"("name": "ButtonBegin")");
+    std::ofstream(title) << text;
+
+    ScriptRunner::Options options;
+    options.run.resourceRoot = resources.Path();
+    const Result result = RunOn("frames 3\nstate\n", options);
+    EXPECT_EQ(result.status, ScriptRunner::EXIT_FAILED);
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_NE(result.errors.find("line 1: the game failed: " + title.string()
+                  + R"(: node "TitleManager/Scene/Menu": no node at path "ButtonStart")"),
+        std::string::npos)
+        << result.errors;
 }
 
 TEST(ScriptRunnerGameTest, SameSeedAndScriptGiveTheSameMatchByteForByte)

@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,7 +113,8 @@ TEST_F(SaveFileRobustness, ADamagedSaveFileIsMovedAsideAndTheGameStarts)
     } cases[] = {
         { "truncated", R"({"record_0": 12, "record_1": 7, "savedata_opt)", "not valid JSON" },
         { "garbage", garbage, "not valid JSON" },
-        { "enormous", std::string(48 << 20, ' ') + "[" + std::string(1 << 20, '7'), "not valid JSON" },
+        { "enormous", std::string(48 << 20, ' ') + "[" + std::string(1 << 20, '7'), "it is larger than 4 MiB" },
+        { "a long number", "[" + std::string(1 << 20, '7'), "not valid JSON" },
         { "a list", "[1, 2, 3]", "not a JSON object" },
         { "a text value", R"({"record_0": "twelve"})", "\"record_0\" is not a 32-bit integer" },
         { "a fraction", R"({"savedata_option_": 1.5})", "\"savedata_option_\" is not a 32-bit integer" },
@@ -149,6 +152,106 @@ TEST_F(SaveFileRobustness, ASoundSaveFileKeepsEveryValue)
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(StoreSeen(result), saved);
     EXPECT_EQ(nlohmann::json::parse(ReadAll(Save())), saved);
+}
+
+// A save.json that is no file at all is nobody's damaged save: the game
+// says what it is and stops at once (a FIFO used to hang the start in
+// open(), a link to /dev/zero to read until memory ran out), and leaves it
+// where it is, untouched.
+TEST_F(SaveFileRobustness, ASaveFileThatIsNoFileStopsTheStartAndIsLeftAsItIs)
+{
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* what;
+    } cases[] = {
+        { "a directory", [](const fs::path& save) { fs::create_directory(save); }, " is a directory, not a file" },
+        { "a FIFO", [](const fs::path& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); },
+            " is a FIFO, not a file" },
+        { "a link to an endless stream", [](const fs::path& save) { fs::create_symlink("/dev/zero", save); },
+            " (a link to /dev/zero) is a character device, not a file" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        c.make(Save());
+        const fs::file_type before = fs::symlink_status(Save()).type();
+
+        const SimResult result = Sim("frames 3\nstate\n", "timeout 20");
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_EQ(result.err,
+            "vellix-sim: the save file " + Save().string() + c.what
+                + "; it is left as it is and nothing is lost: move it away, then start the game again\n");
+        EXPECT_EQ(fs::symlink_status(Save()).type(), before);
+        EXPECT_TRUE(MovedAside().empty());
+    }
+}
+
+// Unreadable is not damaged: the player's statistics must not start over on
+// zero while their file sits aside. The game says what is wrong and stops,
+// as it does for a data directory in use; the file stays as it was. Root
+// reads anything, so as root the game runs as nobody.
+TEST_F(SaveFileRobustness, AnUnreadableSaveFileStopsTheStartAndIsLeftAsItIs)
+{
+    const std::string saved = R"({"record_0":4})";
+    WriteAll(Save(), saved);
+    fs::permissions(Save(), fs::perms::none);
+    std::string user;
+    if (::geteuid() == 0) {
+        fs::permissions(root, fs::perms::all, fs::perm_options::add);
+        fs::permissions(data, fs::perms::all, fs::perm_options::add);
+        user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+
+    const SimResult result = Sim("frames 3\nstate\n", user);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.err,
+        "vellix-sim: the save file " + Save().string()
+            + " cannot be read (Permission denied); it is left as it is and nothing is lost: make it readable, then "
+              "start the game again\n");
+    EXPECT_TRUE(MovedAside().empty());
+    fs::permissions(Save(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadAll(Save()), saved);
+}
+
+// A player who keeps the save in a synced folder and links it here: the
+// game reads through the link and saves to the file it leads to, replaced
+// in its own folder, so the link keeps leading to the saves.
+TEST_F(SaveFileRobustness, ASaveFileThatIsALinkIsSavedToTheFileItLeadsTo)
+{
+    fs::create_directories(root / "synced");
+    const fs::path real = root / "synced" / "vellix-save.json";
+    WriteAll(real, R"({"record_0":4})");
+    fs::create_symlink("../synced/vellix-save.json", Save());
+
+    // The options are missing, so the game's first start writes their defaults.
+    const SimResult result = Sim();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(StoreSeen(result)["record_0"], 4);
+    EXPECT_TRUE(fs::is_symlink(Save()));
+    const nlohmann::json written = nlohmann::json::parse(ReadAll(real));
+    EXPECT_EQ(written["record_0"], 4);
+    EXPECT_EQ(written["savedata_option_"], 1);
+    EXPECT_FALSE(fs::exists(real.string() + ".tmp"));
+    EXPECT_FALSE(fs::exists(Save().string() + ".tmp"));
+}
+
+// A leftover save.json.tmp that is a link (planted, or left by anything)
+// is replaced, never written through: the file it leads to keeps its bytes.
+TEST_F(SaveFileRobustness, ALeftoverTemporaryFileThatIsALinkIsNotWrittenThrough)
+{
+    const fs::path victim = root / "victim.txt";
+    WriteAll(victim, "keep me");
+    fs::create_symlink(victim, Save().string() + ".tmp");
+
+    const SimResult result = Sim();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadAll(victim), "keep me");
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(Save()))["savedata_option_"], 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Save().string() + ".tmp")));
 }
 
 // The store writes beside the save file, so a directory that cannot be

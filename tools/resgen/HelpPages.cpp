@@ -61,6 +61,10 @@ std::vector<HelpPages::Page> HelpPages::English()
                     "Each of you gets 26 cards: a face-down stock and a row of four cards lying face up. The two "
                     "piles in the middle belong to both of you.",
                     Diagram::Table, { "Computer", "Stock", "Row", "Piles", "You" } },
+                { "No turns, just speed",
+                    "You and the computer play at the same time. If the computer covers a pile first, your card "
+                    "slides back, so be quick!",
+                    Diagram::None, {} },
             } },
         { "Playing cards",
             {
@@ -72,9 +76,11 @@ std::vector<HelpPages::Page> HelpPages::English()
                     "Tap your stock to turn its top card over into your row (four cards at most). Drag a row card "
                     "onto a pile to play it; a card that does not fit slides back.",
                     Diagram::None, {} },
-                { "No turns, just speed",
-                    "You and the computer play at the same time. If the computer covers a pile first, your card "
-                    "slides back, so be quick!",
+                { "With the keyboard",
+                    "In a match, \u2190 \u2192 choose a row card, Z and X put it on the left or right pile, Space "
+                    "draws, and Enter taps the finish panel and the thanks card away. On every screen, Tab, "
+                    "Shift+Tab or the arrow keys move between the buttons, Enter or Space presses one, and Esc "
+                    "goes back.",
                     Diagram::None, {} },
             } },
         { "Stalls and winning",
@@ -107,6 +113,10 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
                     "おたがいに26枚ずつ持ち、裏向きに積んだ「場札」と、表向きに4枚並べた「手札」に分けます。"
                     "真ん中の2つの台札は、ふたりで使います。",
                     Diagram::Table, { "コンピューター", "場札", "手札", "台札", "あなた" } },
+                { "順番はありません",
+                    "あなたもコンピューターも同時にカードを出します。先に台札をふさがれると、あなたのカードは"
+                    "戻ってしまいます。すばやく出しましょう！",
+                    Diagram::None, {} },
             } },
         { "カードの出し方",
             {
@@ -118,9 +128,10 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
                     "場札をタップすると1枚めくって手札に加えます（手札は4枚まで）。手札のカードを台札まで"
                     "ドラッグすると出せます。合わないカードは元の場所に戻ります。",
                     Diagram::None, {} },
-                { "順番はありません",
-                    "あなたもコンピューターも同時にカードを出します。先に台札をふさがれると、あなたのカードは"
-                    "戻ってしまいます。すばやく出しましょう！",
+                { "キーボードで遊ぶ",
+                    "対戦中は\u2190\u2192で手札のカードを選び、Zで左の台札、Xで右の台札に出します。"
+                    "Spaceで場札をめくり、EnterでFINISH!やお礼の画面を閉じます。どの画面でも、Tab・"
+                    "Shift+Tab・矢印キーでボタンを選び、EnterかSpaceで押します。Escで前の画面に戻ります。",
                     Diagram::None, {} },
             } },
         { "手詰まりと勝ち負け",
@@ -131,7 +142,7 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
                     Diagram::Restart, { "タップ！" } },
                 { "勝ち負けと記録",
                     "場札と手札をすべて出し切った方の勝ち。同じ再開でふたり同時に出し切れば引き分けです。"
-                    "メニューの「記録」では、連勝数や1つの台札に続けて出した最高枚数など、10種類の記録を"
+                    "メニューのRECORDでは、連勝数や1つの台札に続けて出した最高枚数など、10種類の記録を"
                     "確かめられます。",
                     Diagram::None, {} },
             } },
@@ -141,29 +152,37 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
 double HelpPages::TableDrawing(
     double top, std::string& drawing, std::vector<Label>& labels, const std::vector<std::string>& words)
 {
-    // The deal as seen from your seat: the computer's stock and row at the
-    // top, the two piles in the middle, yours at the bottom.
-    const double height = 590;
-    const double scale = 0.56;
+    // The table as the match lays it out, seen from your seat and squeezed
+    // in height: the computer's stock top left and its row in the middle at
+    // the top, the two piles at the centre, your row at the bottom and your
+    // stock bottom right. Across, every place is the table's own x (in
+    // design units) shrunk about the middle of the drawing.
+    const double height = 540;
+    const double scale = 0.6;
+    const double shrink = 0.64;
+    const double middle = LEFT + COLUMN / 2;
+    auto across = [&](double tableX) { return middle + tableX * shrink; };
     drawing += Felt(top, height);
     static const int COMPUTER_ROW[4][2] = { { 2, 2 }, { 3, 8 }, { 2, 10 }, { 3, 0 } };
     static const int PLAYER_ROW[4][2] = { { 0, 5 }, { 1, 12 }, { 0, 1 }, { 1, 7 } };
-    const double rows[2] = { top + 92, top + 498 };
-    for (int side = 0; side < 2; ++side) {
-        for (int layer = 0; layer < 3; ++layer) {
-            drawing += Card(-1, 0, 150 + layer * 3, rows[side] - layer * 3, scale);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const auto& card = side == 0 ? COMPUTER_ROW[i] : PLAYER_ROW[i];
-            drawing += Card(card[0], card[1], 290 + i * 96, rows[side], scale);
-        }
+    static const double ROW_X[4] = { -225, -75, 75, 225 };
+    const double computerY = top + 78;
+    const double playerY = top + 428;
+    for (int layer = 0; layer < 3; ++layer) {
+        drawing += Card(-1, 0, across(-420) + layer * 3, computerY - layer * 3, scale);
+        drawing += Card(-1, 0, across(420) + layer * 3, playerY - layer * 3, scale);
     }
-    drawing += Card(1, 6, 380, top + 295, scale) + Card(2, 11, 520, top + 295, scale);
-    labels.push_back({ 660, rows[0] - 22, words[0], false });
-    labels.push_back({ 152, rows[0] + 64, words[1], true });
-    labels.push_back({ 434, rows[0] + 64, words[2], true });
-    labels.push_back({ 610, top + 273, words[3], false });
-    labels.push_back({ 660, rows[1] - 22, words[4], false });
+    for (int i = 0; i < 4; ++i) {
+        drawing += Card(COMPUTER_ROW[i][0], COMPUTER_ROW[i][1], across(ROW_X[i]), computerY, scale);
+        drawing += Card(PLAYER_ROW[i][0], PLAYER_ROW[i][1], across(ROW_X[i]), playerY, scale);
+    }
+    const double pilesY = top + 262;
+    drawing += Card(1, 6, across(-120), pilesY, scale) + Card(2, 11, across(120), pilesY, scale);
+    labels.push_back({ across(470), computerY - 18, words[0], true });
+    labels.push_back({ across(420), playerY + 72, words[1], true });
+    labels.push_back({ middle, playerY + 72, words[2], true });
+    labels.push_back({ across(200), pilesY - 18, words[3], false });
+    labels.push_back({ across(-470), playerY - 18, words[4], true });
     return height;
 }
 
@@ -182,9 +201,9 @@ double HelpPages::FitsDrawing(
         { { 3, 12 }, { { 1, 0 }, { 0, 11 } }, { 1, 10 } },
         { { 2, 0 }, { { 0, 12 }, { 1, 1 } }, { 0, 0 } },
     };
-    const double rowHeight = 142;
+    const double rowHeight = 122;
     const double height = 58 + 3 * rowHeight + 6;
-    const double scale = 0.6;
+    const double scale = 0.52;
     drawing += Felt(top, height);
     drawing += Svg::Path(Svg::Format("M600,%.1f L600,%.1f", top + 60, top + height - 14),
         "stroke=\"#ffffff\" stroke-opacity=\"0.5\" stroke-width=\"2\" stroke-dasharray=\"10 8\"");
@@ -195,9 +214,9 @@ double HelpPages::FitsDrawing(
         drawing += Arrow(Svg::Format("M222,%.1f L282,%.1f M266,%.1f L284,%.1f L266,%.1f", y, y, y - 14, y, y + 14));
         for (int fit = 0; fit < 2; ++fit) {
             const double x = 360 + fit * 130;
-            drawing += Card(example.fits[fit][0], example.fits[fit][1], x, y, scale) + Badge(x + 36, y + 46, true);
+            drawing += Card(example.fits[fit][0], example.fits[fit][1], x, y, scale) + Badge(x + 32, y + 40, true);
         }
-        drawing += Card(example.miss[0], example.miss[1], 730, y, scale) + Badge(766, y + 46, false);
+        drawing += Card(example.miss[0], example.miss[1], 730, y, scale) + Badge(762, y + 40, false);
     }
     labels.push_back({ 150, top + 10, words[0], true });
     labels.push_back({ 425, top + 10, words[1], true });

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace resgen {
@@ -39,6 +40,13 @@ char32_t Decode(const std::string& text, size_t at, size_t& length)
     return c;
 }
 
+// Noto Serif CJK JP Bold for display lettering, or `sans` where it is missing.
+JapaneseFont SerifOr(const JapaneseFont& sans)
+{
+    const std::optional<JapaneseFont> serif = JapaneseFont::Find("Noto Serif CJK JP", FC_WEIGHT_BOLD);
+    return serif && serif->path.find("Serif") != std::string::npos ? *serif : sans;
+}
+
 std::string TrimRight(std::string text)
 {
     while (!text.empty() && text.back() == ' ') {
@@ -49,15 +57,14 @@ std::string TrimRight(std::string text)
 
 } // namespace
 
+// The fonts are looked up first, so a machine without a Japanese font stops
+// here before anything is started or drawn.
 TextPainter::TextPainter()
+    : sansFile(JapaneseFont::Require())
+    , serifFile(SerifOr(sansFile))
 {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    }
-    sansFile = Find(nullptr, FC_WEIGHT_REGULAR);
-    serifFile = Find("Noto Serif CJK JP", FC_WEIGHT_BOLD);
-    if (serifFile.path.find("Serif") == std::string::npos) {
-        serifFile = sansFile;
     }
 }
 
@@ -71,50 +78,19 @@ TextPainter::~TextPainter()
     FcFini();
 }
 
-TextPainter::FontFile TextPainter::Find(const char* family, int weight)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-    if (family != nullptr) {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    }
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    FontFile file;
-    FcChar8* path = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file.path = reinterpret_cast<const char*>(path);
-        FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
-        int found = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &found);
-        file.isBold = found >= FC_WEIGHT_BOLD;
-    }
-    if (match != nullptr) {
-        FcPatternDestroy(match);
-    }
-    if (file.path.empty()) {
-        throw std::runtime_error("no Japanese font found by fontconfig (install fonts-noto-cjk)");
-    }
-    return file;
-}
-
 TTF_Font* TextPainter::Font(const TextStyle& style)
 {
     const auto key = std::make_tuple(style.face, style.size);
     auto found = fonts.find(key);
     if (found == fonts.end()) {
-        const FontFile& file = style.face == FontFace::Serif ? serifFile : sansFile;
+        const JapaneseFont& file = style.face == FontFace::Serif ? serifFile : sansFile;
         TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), style.size, file.index);
         if (font == nullptr) {
             throw std::runtime_error("cannot open the font " + file.path + ": " + TTF_GetError());
         }
         found = fonts.emplace(key, font).first;
     }
-    const FontFile& file = style.face == FontFace::Serif ? serifFile : sansFile;
+    const JapaneseFont& file = style.face == FontFace::Serif ? serifFile : sansFile;
     TTF_SetFontStyle(found->second, style.bold && !file.isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(found->second, 0);
     return found->second;

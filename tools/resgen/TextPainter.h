@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "JapaneseFont.h"
 
 #include <map>
 #include <string>
@@ -46,8 +47,8 @@ struct TextStyle {
 // Lettering for every picture that carries words: the logo, the help pages,
 // the badges and buttons. It finds the Japanese fonts through fontconfig
 // (Noto Sans CJK JP, and Noto Serif CJK JP Bold for display lettering when
-// it is there) and wraps paragraphs itself, because SDL_ttf's wrapping lets
-// "。" or "ー" begin a line and has no line spacing.
+// it is there; without a Japanese font it refuses to start) and wraps paragraphs itself, because SDL_ttf's wrapping
+// lets "。" or "ー" begin a line and has no line spacing.
 class TextPainter {
 public:
     TextPainter();
@@ -66,19 +67,13 @@ public:
     int Width(const std::string& text, const TextStyle& style);
 
 private:
-    struct FontFile {
-        std::string path;
-        int index = 0;
-        bool isBold = false;
-    };
-    FontFile sansFile;
-    FontFile serifFile;
+    JapaneseFont sansFile;
+    JapaneseFont serifFile;
     std::map<std::tuple<FontFace, int>, TTF_Font*> fonts;
 
     TTF_Font* Font(const TextStyle& style);
     std::vector<std::string> WrapLines(const std::string& text, const TextStyle& style, int maxWidth);
     static std::vector<std::string> Tokens(const std::string& text);
-    static FontFile Find(const char* family, int weight);
 };
 
 } // namespace resgen

@@ -103,6 +103,26 @@ nlohmann::json ParseValue(const std::string& word)
     return value.is_discarded() ? nlohmann::json(word) : value;
 }
 
+enum class LineRead { Line, End, TooLong, Unreadable };
+
+// One line of the script without its newline, held only up to `limit`
+// bytes: a line of hundreds of megabytes is refused, not held several times
+// over. The last line needs no newline.
+LineRead ReadLine(std::istream& script, std::string& text, size_t limit)
+{
+    text.clear();
+    for (char c; script.get(c);) {
+        if (c == '\n')
+            return LineRead::Line;
+        if (text.size() == limit)
+            return LineRead::TooLong;
+        text.push_back(c);
+    }
+    if (script.bad())
+        return LineRead::Unreadable;
+    return text.empty() ? LineRead::End : LineRead::Line;
+}
+
 std::string Compact(const nlohmann::json& value)
 {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -158,7 +178,19 @@ int ScriptRunner::Run(std::istream& script)
 int ScriptRunner::RunLines(std::istream& script)
 {
     std::string text;
-    for (int number = 1; std::getline(script, text); ++number) {
+    for (int number = 1;; ++number) {
+        switch (ReadLine(script, text, MAX_LINE_BYTES)) {
+        case LineRead::Line:
+            break;
+        case LineRead::End:
+            return EXIT_OK;
+        case LineRead::TooLong:
+            err << "line " << number << ": the line is longer than " << MAX_LINE_BYTES << " bytes\n";
+            return EXIT_BAD_LINE;
+        case LineRead::Unreadable:
+            err << "line " << number << ": the script cannot be read\n";
+            return EXIT_BAD_LINE;
+        }
         const std::string content = StripComment(text);
         Line line { number, SplitWords(content), "" };
         if (line.words.empty())
@@ -183,7 +215,6 @@ int ScriptRunner::RunLines(std::istream& script)
             return EXIT_FAILED;
         }
     }
-    return EXIT_OK;
 }
 
 ScriptRunner::Outcome ScriptRunner::Execute(const Line& line)

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/headless/HeadlessRun.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     static constexpr int EXIT_TIMEOUT = 3; // `until` ran out of frames
     static constexpr int DEFAULT_UNTIL_FRAMES = 36000;
     static constexpr int DEFAULT_DRAG_STEPS = 10;
+    // A script line longer than this is refused before it is read whole.
+    static constexpr size_t MAX_LINE_BYTES = 1 << 20;
 
     struct Options {
         engine::HeadlessOptions run; // `store` is set by the runner

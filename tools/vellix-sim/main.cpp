@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -61,8 +62,15 @@ int main(int argc, char** argv)
 
     ScriptRunner runner(std::move(line.runner), std::cout, std::cerr);
     runner.SetAutoplayer(&autoplayer);
+    // A directory opens as a stream that reads nothing, so it is refused by
+    // name, like a script that is not there.
     std::ifstream file;
     if (line.scriptPath != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(line.scriptPath, ignored)) {
+            std::cerr << "vellix-sim: cannot read the script '" << line.scriptPath << "': it is a directory\n";
+            return ScriptRunner::EXIT_BAD_LINE;
+        }
         file.open(line.scriptPath);
         if (!file) {
             std::cerr << "vellix-sim: cannot read the script '" << line.scriptPath << "'\n";

@@ -284,6 +284,74 @@ TEST_F(FileKeyValueStoreTest, KilledWriterLeavesEveryReportedSave)
         ASSERT_EQ(store.GetInt(std::to_string(i)), i) << "save " << i << " of " << reported;
 }
 
+struct LinkCase {
+    const char* name;
+    const char* link; // what save.json leads to (relative to the data directory)
+    const char* chain; // a second link on the way, or nullptr
+    bool targetThere; // the file the links end in exists before the start
+    friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LinkedSaveTest : public FileKeyValueStoreTest, public testing::WithParamInterface<LinkCase> { };
+
+// However the link is made, the values come from the file it ends in and
+// every save replaces that file, beside it, keeping the links.
+TEST_P(LinkedSaveTest, ReadsAndSavesTheFileTheLinksLeadTo)
+{
+    const LinkCase& c = GetParam();
+    fs::create_directories(directory);
+    fs::create_directories(root / "synced");
+    const fs::path real = root / "synced" / "save.json";
+    if (c.targetThere)
+        WriteText(real, R"({"record_0": 4})");
+    if (c.chain)
+        fs::create_symlink("save.json", root / "synced" / c.chain);
+    fs::create_symlink(c.link, SaveFile());
+
+    testing::internal::CaptureStderr();
+    {
+        FileKeyValueStore store(directory);
+        EXPECT_EQ(store.GetInt("record_0"), c.targetThere ? 4 : 0);
+        store.SetInt("record_1", 7);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(fs::is_symlink(SaveFile()));
+    const Values expected
+        = c.targetThere ? Values { { "record_0", 4 }, { "record_1", 7 } } : Values { { "record_1", 7 } };
+    EXPECT_EQ(nlohmann::json::parse(ReadText(real)).get<Values>(), expected);
+    EXPECT_EQ(FileKeyValueStore(directory).All(), expected);
+    for (const fs::path& folder : { directory, root / "synced" })
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedSaveTest,
+    testing::Values(LinkCase { "relative", "../synced/save.json", nullptr, true },
+        LinkCase { "through_a_second_link", "../synced/via.json", "via.json", true },
+        LinkCase { "to_a_file_not_made_yet", "../synced/save.json", nullptr, false }));
+
+// A link that leads to a damaged file: the file is moved aside beside
+// itself, and the next save makes it anew where the link leads.
+TEST_F(FileKeyValueStoreTest, ADamagedFileBehindALinkIsMovedAsideBesideIt)
+{
+    fs::create_directories(directory);
+    fs::create_directories(root / "synced");
+    const fs::path real = root / "synced" / "save.json";
+    WriteText(real, "{broken");
+    fs::create_symlink(real, SaveFile());
+
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("the save file " + SaveFile().string() + " (a link to " + real.string() + ") is damaged"),
+        std::string::npos)
+        << message;
+    EXPECT_NE(message.find("moved to " + real.string() + ".broken-"), std::string::npos) << message;
+    store.SetInt("record_0", 1);
+    EXPECT_TRUE(fs::is_symlink(SaveFile()));
+    EXPECT_EQ(SavedValues(), (Values { { "record_0", 1 } }));
+}
+
 struct DirectoryCase {
     const char* name;
     std::optional<std::string> dataHome;

@@ -50,13 +50,61 @@ TEST_F(ResourcesTest, MissingOrDamagedPictureIsInvalidAndSaysSoOnce)
     EXPECT_NE(said.find("Trumps/none.png"), std::string::npos) << said;
 }
 
-TEST_F(ResourcesTest, MissingClipIsSilence)
+// A header that claims more than any picture of the game could be is a
+// broken file: invalid, so a card keeps its rectangle, and named once.
+TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
 {
-    ::testing::internal::CaptureStderr();
-    AudioClip clip = resources.LoadClip("Sounds/none");
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(clip.IsValid());
-    EXPECT_EQ(clip.path, "Sounds/none");
+    const struct {
+        const char* path;
+        uint32_t width;
+        uint32_t height;
+        bool valid;
+    } cases[] = {
+        { "Edge", 8192, 8192, true },
+        { "Wide", 8193, 200, false },
+        { "Tall", 140, 60000, false },
+        { "Huge", 60000, 60000, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteResource(std::string(c.path) + ".png", PngHeader(c.width, c.height));
+        ::testing::internal::CaptureStderr();
+        const Picture picture = resources.LoadPicture(c.path);
+        resources.LoadPicture(c.path);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(picture.IsValid(), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_EQ(said,
+            "vellix: picture " + (root / (std::string(c.path) + ".png")).string() + " claims " + std::to_string(c.width)
+                + " x " + std::to_string(c.height) + " pixels, more than 8192 on a side; it is not drawn\n");
+        Node* card = scene.CreateNode(c.path);
+        card->SetSize({ 140, 200 });
+        auto* image = card->AddComponent<Image>();
+        image->SetPicture(c.path);
+        image->SetNativeSize();
+        EXPECT_EQ(card->Size(), (Vec2 { 140, 200 }));
+    }
+}
+
+// Missing or broken, a clip is silence, and the file is named once: by the
+// resources when it is not there, by the audio backend when it is broken.
+TEST_F(ResourcesTest, MissingOrBrokenClipIsSilenceNamedOnce)
+{
+    WriteResource("Sounds/broken.wav", "not a sound");
+    for (const char* path : { "Sounds/none", "Sounds/broken" }) {
+        SCOPED_TRACE(path);
+        ::testing::internal::CaptureStderr();
+        AudioClip clip = resources.LoadClip(path);
+        resources.LoadClip(path);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(clip.IsValid());
+        EXPECT_EQ(clip.path, path);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find((root / (std::string(path) + ".wav")).string()), std::string::npos) << said;
+    }
 }
 
 TEST_F(ResourcesTest, LocateFindsTheTreeBesideOrAboveTheExecutable)

@@ -7,6 +7,8 @@
 #include "engine/core/TemplateError.h"
 #include "engine/core/Text.h"
 
+#include <functional>
+
 namespace engine::testing_support {
 namespace {
 
@@ -122,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, TemplateErrorTest,
         std::erase(name, ' ');
         return name;
     });
+
+// What a component binds is looked up by Require: a node or component that
+// the template lacks fails in the loader's words, naming the file and the
+// node's path counted from the template's root, wherever the tree now hangs.
+TEST_F(TemplateLoaderTest, RequireNamesTheTemplateFileTheNodeAndWhatIsMissing)
+{
+    WriteResource("Prefabs/Bound.json",
+        R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C", "components": [{"type": "Text"}]}]}]})");
+    WriteResource("Scenes/Main.json", R"({"nodes": [{"name": "Top", "children": [{"name": "Child"}]}]})");
+    Node* made = scene.Instantiate("Prefabs/Bound", scene.CreateNode("Holder"));
+    scene.LoadScene("Scenes/Main");
+    Node& b = *made->FindChild("B");
+    EXPECT_EQ(&b.Require("C"), b.FindChild("C"));
+    EXPECT_EQ(&made->Require("B/C").Require<Text>(), b.FindChild("C")->GetComponent<Text>());
+
+    auto failure = [](const std::function<void()>& bind) {
+        try {
+            bind();
+        } catch (const TemplateError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    const std::string file = (root / "Prefabs/Bound.json").string();
+    EXPECT_EQ(failure([&] { b.Require("D/E"); }), file + ": node \"A/B\": no node at path \"D/E\"");
+    EXPECT_EQ(failure([&] { b.Require("C").Require<Image>(); }), file + ": node \"A/B/C\": no Image component");
+    EXPECT_EQ(failure([&] { made->Clone()->Require("B/X"); }), file + ": node \"A\": no node at path \"B/X\"");
+    EXPECT_EQ(failure([&] { scene.FindByName("Child")->Require("Y"); }),
+        (root / "Scenes/Main.json").string() + ": node \"Top/Child\": no node at path \"Y\"");
+    EXPECT_EQ(failure([&] { scene.CreateNode("Loose", made)->Require("Z"); }),
+        file + ": node \"A/Loose\": no node at path \"Z\"");
+    EXPECT_EQ(failure([&] { scene.CreateNode("Made")->Require("Z"); }), "node \"Made\": no node at path \"Z\"");
+}
 
 TEST_F(TemplateLoaderTest, SceneLeavesOutOmittedNodesAndAppliesOverridesBeforeCreationSteps)
 {

@@ -1,10 +1,13 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include "SdlTestFiles.h"
+#include "engine/core/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 using namespace engine;
@@ -86,6 +89,24 @@ TEST_F(SdlAudioTest, MissingOrBrokenClipsAreSilence)
     const VoiceId voice = audio.CreateVoice(VoiceKind::Effect);
     audio.Play(voice, 0, WrapMode::Once, "Sounds/absent");
     EXPECT_FALSE(audio.IsPlaying(voice));
+}
+
+// A broken sound asked for through the resources is named once, by the
+// backend that knows why; a missing one once, by the resources.
+TEST_F(SdlAudioTest, ABrokenOrMissingSoundIsNamedOnce)
+{
+    SdlAudio audio;
+    Resources resources(files.Root(), audio);
+    std::ofstream(files.Root() / "broken.wav") << "not a sound";
+    for (const char* name : { "broken", "absent" }) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(resources.LoadClip(name).IsValid());
+        EXPECT_FALSE(resources.LoadClip(name).IsValid());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find((files.Root() / (std::string(name) + ".wav")).string()), std::string::npos) << said;
+    }
 }
 
 TEST_F(SdlAudioTest, VolumeAndMuteReachTheMixerChannel)

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPictureCache.h"
 
 #include "SdlTestFiles.h"
+#include "engine/core/PictureLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,31 @@ TEST_F(SdlPictureCacheTest, AMissingPictureGivesNothingToDraw)
     SdlPictureCache cache(renderer, files.Root(), TintMode::BakedCopies);
     EXPECT_FALSE(cache.Get("Cards/none", 20, 20, {}, 1).texture);
     EXPECT_FALSE(cache.Get("Cards/none", 20, 20, {}, 2).texture);
+}
+
+// A header claiming 60000 × 60000 pixels is refused before anything is
+// decoded or allocated for it: nothing to draw, in either mode, and one line
+// naming the file however often it is asked for.
+TEST_F(SdlPictureCacheTest, APictureClaimingAHugeSizeIsNotDrawnAndNamedOnce)
+{
+    files.PictureClaiming("Cards/huge", 60000, 60000);
+    files.PictureClaiming("Cards/edge", 8192, 4);
+    for (const TintMode mode : { TintMode::BakedCopies, TintMode::ColorMod }) {
+        PictureLimit::ForgetReports();
+        SdlPictureCache cache(renderer, files.Root(), mode);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(cache.Get("Cards/huge", 28000, 28000, { 1, 1, 1, 0.5f }, 1).texture);
+        EXPECT_FALSE(cache.Get("Cards/huge", 20, 20, {}, 2).texture);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said,
+            "vellix: picture " + (files.Root() / "Cards/huge.png").string()
+                + " claims 60000 x 60000 pixels, more than 8192 on a side; it is not drawn\n");
+        // At the limit a picture is taken; its rows are not all there, so it
+        // is reported as unreadable, not as too large.
+        testing::internal::CaptureStderr();
+        cache.Get("Cards/edge", 20, 20, {}, 3);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("more than 8192"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace engine;
 
@@ -180,7 +181,7 @@ TEST_F(SdlRendererTest, AScreenshotIsWrittenAfterItsFrames)
 {
     const auto file = files.Root() / "shot.png";
     int written = 0;
-    renderer->RequestScreenshot(file, 2, [&] { ++written; });
+    renderer->RequestScreenshot(file, 2, [&](bool done) { written += done ? 1 : 0; });
     frame.items.push_back(PictureItem("Cards/red", { 0, 0 }, { 10, 10 }));
     renderer->Present(frame);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -190,6 +191,19 @@ TEST_F(SdlRendererTest, AScreenshotIsWrittenAfterItsFrames)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->w, 90);
     EXPECT_EQ(saved->h, 160);
+}
+
+// A disk that takes no byte (/dev/full) fails only when the file is closed;
+// the failure is reported, not passed off as a picture written.
+TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenIsReportedSo)
+{
+    std::vector<bool> results;
+    renderer->RequestScreenshot("/dev/full", 1, [&](bool written) { results.push_back(written); });
+    testing::internal::CaptureStderr();
+    renderer->Present(frame);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(results, std::vector<bool> { false });
+    EXPECT_EQ(said, "vellix: the screenshot /dev/full cannot be written (No space left on device)\n");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -29,6 +30,30 @@ public:
         SDL_FillRect(surface, nullptr, argb);
         ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(surface);
+    }
+
+    // A small picture whose header claims width × height (its chunk's check
+    // sum made to match, so libpng believes it), as a damaged install has.
+    void PictureClaiming(const std::string& path, uint32_t width, uint32_t height) const
+    {
+        Picture(path, 4, 4, 0xFF0000FF);
+        const auto file = root / (path + ".png");
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        constexpr size_t SIZE_AT = 16; // after the signature, the IHDR chunk's length and type
+        constexpr size_t CHUNK_AT = 12; // its type and data, which the check sum covers
+        constexpr size_t CHUNK_BYTES = 17;
+        auto putBig = [&](size_t at, uint32_t value) {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + size_t(i)] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+        };
+        putBig(SIZE_AT, width);
+        putBig(SIZE_AT + 4, height);
+        putBig(CHUNK_AT + CHUNK_BYTES, SDL_crc32(0, bytes.data() + CHUNK_AT, CHUNK_BYTES));
+        std::ofstream(file, std::ios::binary) << bytes;
     }
 
     // A silent 16-bit stereo WAV of `seconds` at 44100 Hz.

@@ -1,0 +1,33 @@
+#include "PictureLimit.h"
+
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// The files refused so far: the resources and the renderer both meet a card
+// back, and the player needs to read about it only once.
+std::set<std::string>& Reported()
+{
+    static std::set<std::string> files;
+    return files;
+}
+
+} // namespace
+
+bool PictureLimit::Admits(const std::filesystem::path& file, int width, int height)
+{
+    if (width <= MAX_SIDE && height <= MAX_SIDE)
+        return true;
+    if (Reported().insert(file.string()).second)
+        std::cerr << "vellix: picture " << file.string() << " claims " << width << " x " << height
+                  << " pixels, more than " << MAX_SIDE << " on a side; it is not drawn\n";
+    return false;
+}
+
+void PictureLimit::ForgetReports() { Reported().clear(); }
+
+} // namespace engine

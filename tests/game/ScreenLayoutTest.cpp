@@ -1,0 +1,131 @@
+// The screens at the default size, on the real templates: nothing a player
+// needs to see or press lies under something else, over every frame of the
+// animations that move it (the guide arrows bob, the finish ribbon pulses).
+#include "MatchFixture.h"
+#include "TitleFixture.h"
+#include "engine/core/Animation.h"
+#include "engine/core/WorldTransform.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Rect {
+    float left, bottom, right, top;
+};
+
+// Where the node is drawn in this frame: its rectangle moved and scaled by
+// its own animation.
+Rect Drawn(const engine::Node& node)
+{
+    const engine::WorldTransform world = engine::WorldTransform::Of(node);
+    engine::Vec2 centre { world.origin.x, world.origin.y };
+    float grow = 1.0f;
+    if (const auto* animation = node.GetComponent<engine::Animation>()) {
+        centre = centre + animation->Offset();
+        grow = animation->ScaleFactor();
+    }
+    const float halfWidth = node.Size().x * world.scale.x * grow / 2;
+    const float halfHeight = node.Size().y * world.scale.y * grow / 2;
+    return { centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight };
+}
+
+bool Overlap(Rect a, Rect b) { return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top; }
+
+bool Inside(Rect inner, Rect outer)
+{
+    return outer.left <= inner.left && inner.right <= outer.right && outer.bottom <= inner.bottom
+        && inner.top <= outer.top;
+}
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Each pair that overlaps in this frame, as "a over b", into `found`.
+template <class FindNode> void CollectOverlaps(const Pairs& pairs, FindNode node, std::set<std::string>& found)
+{
+    for (const auto& [a, b] : pairs)
+        if (Overlap(Drawn(node(a)), Drawn(node(b))))
+            found.insert(a + " over " + b);
+}
+
+class MatchLayoutTest : public MatchFixture { };
+
+TEST_F(MatchLayoutTest, PanelsLeaveThePilesArrowsAndRibbonClear)
+{
+    StartMatch();
+    for (const char* panel : { "Scene/UI/GameDrop", "Scene/UI/GameDrop/Arrow", "Scene/UI/GameFinish",
+             "Scene/UI/ThanksCard", "Scene/UI/GameEnd" })
+        Node(panel).SetActive(true);
+    // Kept apart: the result buttons and the pile cards (which lie within
+    // their slots), each guide arrow and its message panel.
+    const Pairs apart = {
+        { "Scene/UI/GameEnd/ButtonOneMore", "Scene/Game/Table/Slot0" },
+        { "Scene/UI/GameEnd/ButtonOneMore", "Scene/Game/Table/Slot1" },
+        { "Scene/UI/GameEnd/ButtonTitle", "Scene/Game/Table/Slot0" },
+        { "Scene/UI/GameEnd/ButtonTitle", "Scene/Game/Table/Slot1" },
+        { "Scene/UI/GameStart/Arrow", "Scene/UI/GameStart" },
+        { "Scene/UI/GameDrop/Arrow", "Scene/UI/GameDrop" },
+    };
+    std::set<std::string> overlaps;
+    for (int frame = 0; frame < 60; ++frame) {
+        Run().Frames(1);
+        CollectOverlaps(
+            apart, [this](const std::string& path) -> engine::Node& { return Node(path); }, overlaps);
+        if (!Inside(Drawn(Node("Scene/UI/GameFinish")), Drawn(Node("Scene/UI/ThanksCard/Window"))))
+            overlaps.insert("the finish ribbon sticks out behind the thanks card");
+    }
+    EXPECT_THAT(overlaps, ::testing::IsEmpty());
+}
+
+class TitleLayoutTest : public TitleFixture { };
+
+// The gold frame of the title pictures: its inner line runs 40 units inside
+// the picture's edge.
+constexpr float TITLE_FRAME_INSET = 40.0f;
+
+TEST_F(TitleLayoutTest, LabelsAndButtonsStayClearOfFramesAndOrnaments)
+{
+    StartTitle();
+    const Rect art = Drawn(Node(std::string(MENU) + "Bg"));
+    const Rect inner { art.left + TITLE_FRAME_INSET, art.bottom + TITLE_FRAME_INSET, art.right - TITLE_FRAME_INSET,
+        art.top - TITLE_FRAME_INSET };
+    EXPECT_TRUE(Inside(Drawn(Node(std::string(MENU) + "Version")), inner));
+
+    Press(std::string(MENU) + "ButtonRecord");
+    Pairs apart;
+    for (const char* corner : { "FrameLU", "FrameLB", "FrameRU", "FrameRB" })
+        for (int row = 0; row < 10; ++row)
+            for (const char* column : { "Explanation/", "Score/" })
+                apart.push_back({ std::string(RECORD) + "Page/Page0/" + column + std::to_string(row),
+                    std::string(RECORD) + "Frame/" + corner });
+    // The rows sit in the middle of their window, not at its top.
+    const Rect window = Drawn(Node(std::string(RECORD) + "Frame/Window"));
+    const float above = window.top - Drawn(Node(std::string(RECORD) + "Page/Page0/Score/0")).top;
+    const float below = Drawn(Node(std::string(RECORD) + "Page/Page0/Score/9")).bottom - window.bottom;
+    EXPECT_NEAR(above, below, 20.0f);
+    Press(std::string(RECORD) + "BackButton");
+
+    Press(std::string(MENU) + "ButtonHelp");
+    for (const char* arrow : { "ArrowLeft", "ArrowRight" })
+        apart.push_back({ std::string(HELP) + arrow, std::string(HELP) + "Page/Page0" });
+    Press(std::string(HELP) + "BackButton");
+
+    Press(std::string(MENU) + "ButtonSetting");
+    Press(std::string(SETTING) + "Initialize/ButtonExecute");
+    const std::string confirm = std::string(SETTING) + "Initialize/Confirm/";
+    for (const char* button : { "ButtonOk", "ButtonCancel" })
+        for (const char* corner : { "FrameLB", "FrameRB" })
+            apart.push_back({ confirm + button, confirm + "Frame/" + corner });
+
+    std::set<std::string> overlaps;
+    CollectOverlaps(
+        apart, [this](const std::string& path) -> engine::Node& { return Node(path); }, overlaps);
+    EXPECT_THAT(overlaps, ::testing::IsEmpty());
+}
+
+} // namespace

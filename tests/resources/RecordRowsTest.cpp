@@ -1,0 +1,64 @@
+// The record screen's value rows as the game draws them: the widest numbers
+// the store can hold, "-2147483648" among them, each on one line of its row
+// at every size the window opens in, from a small laptop screen to the full
+// design size. The digits are the same in both languages, and so is the face.
+#include "engine/core/TextLayout.h"
+#include "engine/sdl/SdlFont.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The node at a slash path below a template's root.
+const nlohmann::json& TemplateNode(const nlohmann::json& root, const std::string& path)
+{
+    const nlohmann::json* node = &root;
+    std::istringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        const nlohmann::json& children = node->at("children");
+        const auto child = std::find_if(
+            children.begin(), children.end(), [&](const nlohmann::json& c) { return c.at("name") == name; });
+        if (child == children.end())
+            throw std::runtime_error("no node " + path);
+        node = &*child;
+    }
+    return *node;
+}
+
+TEST(RecordRowsTest, EveryValueTheStoreCanHoldFitsItsRowOnOneLine)
+{
+    std::ifstream file(std::filesystem::path(VELLIX_SOURCE_DIR) / "resources/Prefabs/TitleManager.json");
+    const nlohmann::json title = nlohmann::json::parse(file);
+    const nlohmann::json& row = TemplateNode(title, "Scene/Record/Page/Page0/Score/0");
+    const float width = row.at("size")[0];
+    const nlohmann::json& components = row.at("components");
+    const auto text = std::find_if(
+        components.begin(), components.end(), [](const nlohmann::json& c) { return c.at("type") == "Text"; });
+    ASSERT_NE(text, components.end());
+    const float fontSize = text->at("fontSize");
+
+    engine::SdlFont font;
+    ASSERT_TRUE(font.IsValid()) << "no font with Japanese and Latin";
+    // The window's height in pixels; the design area is 1920 high.
+    for (const float windowHeight : { 480.0f, 600.0f, 720.0f, 918.0f, 1080.0f, 1224.0f, 1440.0f, 1920.0f }) {
+        const float scale = windowHeight / 1920.0f;
+        font.SetPixelSize(static_cast<int>(std::lround(fontSize * scale)));
+        const int wrapWidth = static_cast<int>(std::lround(width * scale));
+        for (const char* value : { "-2147483648", "2147483647", "1000000000", "-1000000000" }) {
+            const auto lines = engine::TextLayout::BreakLines(
+                value, wrapWidth, [&](std::string_view text) { return font.Width(text); });
+            EXPECT_EQ(lines.size(), 1u) << value << " in a window " << windowHeight << " pixels high";
+        }
+    }
+}
+
+} // namespace
