@@ -298,6 +298,8 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--game") == 0) {
             gameBinary = argv[i + 1];
+            // The game remembers its window; the bench's runs are not the player's.
+            setenv("XDG_CONFIG_HOME", "/tmp/vellix-bench-config", 1);
             std::memmove(argv + i, argv + i + 2, sizeof(char*) * (argc - i - 1));
             argc -= 2;
             break;

@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const TEMPORARY_SUFFIX = ".tmp";
-
 // What went wrong in one step, with the system's reason; call it before
 // anything else can change errno.
 std::string Failure(const std::string& step, const fs::path& path)
@@ -38,9 +36,8 @@ std::string WriteAll(int fd, const fs::path& temporary, std::string_view text)
 // The temporary file is always made anew: whatever has its name (the
 // leftover of a write cut short, a link planted there) is removed, never
 // written through, and a link that appears in between is not followed.
-std::string DurableFile::Replace(const fs::path& file, const std::string& text)
+std::string DurableFile::Replace(const fs::path& file, const std::string& text, const fs::path& temporary)
 {
-    const fs::path temporary = file.string() + TEMPORARY_SUFFIX;
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
         return Failure("cannot remove the leftover", temporary);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -11,10 +11,12 @@ namespace engine {
 // the directory afterwards makes the rename itself durable.
 class DurableFile {
 public:
-    // Answers the step that failed with the system's reason, or an empty
-    // string. A failed replacement removes its temporary file and leaves the
-    // old file as it was.
-    static std::string Replace(const std::filesystem::path& file, const std::string& text);
+    // `temporary` is a name beside `file` that only this writer uses. Answers
+    // the step that failed with the system's reason, or an empty string. A
+    // failed replacement removes its temporary file and leaves the old file
+    // as it was.
+    static std::string Replace(
+        const std::filesystem::path& file, const std::string& text, const std::filesystem::path& temporary);
     // Flushes the directory's entries after a Replace; answers as Replace.
     static std::string SyncDirectory(const std::filesystem::path& directory);
 };

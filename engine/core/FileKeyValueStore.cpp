@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const FILE_NAME = "save.json";
+const char* const TEMPORARY_SUFFIX = ".tmp";
 const char* const BROKEN_SUFFIX = ".broken-";
 const char* const LOCK_NAME = "vellix.lock";
 // A save of this game is well under a kilobyte; a file past this is no save
@@ -272,7 +273,9 @@ std::string FileKeyValueStore::Named() const
 // only place its replacement can be renamed over it in one step.
 void FileKeyValueStore::WriteFile()
 {
-    const std::string failure = DurableFile::Replace(target, StoredValues::Text(values));
+    // One game holds the directory, so one temporary name serves.
+    const std::string failure
+        = DurableFile::Replace(target, StoredValues::Text(values), target.string() + TEMPORARY_SUFFIX);
     if (!failure.empty()) {
         std::cerr << "vellix: saving failed (" << failure << "); the previous " << Named() << " is kept\n";
         return;

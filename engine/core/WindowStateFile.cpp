@@ -3,11 +3,13 @@
 #include "DurableFile.h"
 #include "StoredValues.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <unistd.h>
 
 namespace engine {
 
@@ -16,12 +18,16 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const FILE_NAME = "window.json";
+std::atomic<int> writers = 0;
 constexpr const char* KEYS[] = { "x", "y", "width", "height", "fullscreen" };
 
 } // namespace
 
+// Games on other data directories may share the file, so each writer has a
+// temporary file of its own beside it.
 WindowStateFile::WindowStateFile(fs::path file)
     : file(std::move(file))
+    , temporary(this->file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writers))
 {
 }
 
@@ -102,7 +108,7 @@ void WindowStateFile::Write(const WindowPlacement& placement)
     fs::create_directories(file.parent_path(), error);
     std::string failure = error ? "cannot create " + file.parent_path().string() + ": " + error.message() : "";
     if (failure.empty())
-        failure = DurableFile::Replace(file, Text(placement));
+        failure = DurableFile::Replace(file, Text(placement), temporary);
     if (failure.empty())
         failure = DurableFile::SyncDirectory(file.parent_path());
     if (!failure.empty() && !failedBefore)

@@ -59,6 +59,7 @@ private:
     void Write(const WindowPlacement& placement);
 
     std::filesystem::path file;
+    std::filesystem::path temporary;
     std::optional<WindowPlacement> kept; // as loaded or last handed on
     std::mutex mutex;
     std::condition_variable wake;

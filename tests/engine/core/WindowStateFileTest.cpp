@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -59,6 +60,28 @@ TEST_F(WindowStateFileTest, AnUnchangedPlacementIsNotWrittenAgain)
         state.Save({ 1, 2, 300, 500, false });
     }
     EXPECT_EQ(ReadAll(file), byHand);
+}
+
+// Two games on other data directories share the file: neither spoils
+// the other's writing, and the file holds the whole of one placement.
+TEST_F(WindowStateFileTest, TwoGamesSharingTheFileNeverTearIt)
+{
+    testing::internal::CaptureStderr();
+    {
+        WindowStateFile one(file);
+        WindowStateFile other(file);
+        for (int x = 0; x < 100; ++x) {
+            one.Save({ x, 1, 300, 500, false });
+            other.Save({ x, 2, 400, 600, true });
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::string problem;
+    const auto placement = WindowStateFile::Parse(ReadAll(file), problem);
+    ASSERT_TRUE(placement) << problem;
+    EXPECT_EQ(placement->x, 99);
+    const auto entries = std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator());
+    EXPECT_EQ(entries, 1) << "no temporary file is left beside window.json";
 }
 
 TEST_F(WindowStateFileTest, NoFileNameRemembersNothing)
