@@ -4,7 +4,10 @@
 #   2. a Release build with warnings as errors, and every test (build/release),
 #      including those labelled "display", which start their own Xvfb or use
 #      SDL's dummy driver;
-#   3. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
+#   3. the web build's assets: the pipeline run once on the Release build's
+#      resource tree into build/web-assets, with every check it makes, its
+#      own tests, and the browser harness's tests in headless Chromium;
+#   4. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
 #      running every test that needs no display, on the pictures and sounds
 #      that the Release build generated.
 # Installs the Debian packages it needs first, when any is missing.
@@ -26,6 +29,13 @@ echo "== release build and every test"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+echo "== web assets and the browser harness"
+vellix_install_web_deps
+build/release/bin/vellix-texts build/release/resources > build/web-texts.txt
+tools/webassets/make-web-assets build/release/resources build/web-texts.txt build/web-assets
+/usr/bin/python3 -m unittest discover -s tests/webassets -t tests/webassets
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && node --test harness-tests/)
 
 echo "== sanitizer build and the tests without a display"
 # g++ 12 reports uninitialised reads inside the standard library's own

@@ -5,6 +5,7 @@
 #include "CreateHelp.h"
 #include "CreateRecord.h"
 #include "Data.h"
+#include "GameKeyboard.h"
 #include "GameManager.h"
 #include "GameRecordManager.h"
 #include "Language.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
 {
     registry.Register<MainManager>();
     registry.Register<GameManager>();
+    registry.Register<GameKeyboard>();
     registry.Register<SoundManager>();
     registry.Register<GameRecordManager>();
     registry.Register<SetWindowFrame>();

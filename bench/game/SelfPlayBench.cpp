@@ -1,7 +1,7 @@
 // The match headless, played by the self-play bot on the real first scene
 // and resources: whole matches one after another through "ONE MORE"
 // (target: at least 1,000 a minute on one core), and one frame step in the
-// middle of a match (target: at most 20 us).
+// middle of a match (target: at most 20 us), also with the keyboard in use.
 #include "GameComponents.h"
 #include "GameManager.h"
 #include "SelfPlayAutoplayer.h"
@@ -79,6 +79,25 @@ void BM_FrameInMainPlay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameInMainPlay)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// The same frame with a key in it (the highlight moves along the row), so
+// the keyboard's part is timed too: the focus looking for buttons in reach,
+// the highlight riding on its card.
+void BM_FrameInMainPlayAtTheKeys(benchmark::State& state)
+{
+    BotGame game;
+    bool right = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        do
+            game.autoplayer.BeforeFrame(*game.run);
+        while (!game.IsInPlay() && game.run->Frames(1));
+        game.run->Input().PressKey({ (right = !right) ? engine::Key::Right : engine::Key::Left });
+        state.ResumeTiming();
+        game.run->Frames(1);
+    }
+}
+BENCHMARK(BM_FrameInMainPlayAtTheKeys)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
 

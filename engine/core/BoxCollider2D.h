@@ -3,6 +3,8 @@
 #include "Component.h"
 #include "Vec3.h"
 
+#include <optional>
+
 namespace engine {
 
 struct WorldTransform;
@@ -22,10 +24,22 @@ public:
     // The same, with the node's world transform already known (the scene's
     // overlap walk computes it on the way down).
     bool ContainsAt(Vec2 worldPoint, const WorldTransform& world) const;
+    // A point of the rectangle at which this collider is the first one the
+    // scene's overlap query answers: its centre when nothing lies over that,
+    // otherwise the grid point nearest the centre that shows, so a card half
+    // under its neighbour is taken by the strip of it that shows. None when
+    // it is covered whole.
+    std::optional<Vec2> ExposedPoint() const;
 
     void VisitFields(FieldVisitor& v) override;
 
 private:
+    struct Rectangle {
+        Vec2 centre;
+        Vec2 half;
+    };
+    Rectangle InWorld(const WorldTransform& world) const;
+
     Vec2 size;
     Vec2 offset;
 };

@@ -6,6 +6,7 @@
 #include "Button.h"
 #include "DragTrigger.h"
 #include "Image.h"
+#include "KeyboardFocus.h"
 #include "Text.h"
 #include "UiLayer.h"
 
@@ -21,6 +22,7 @@ ComponentRegistry::ComponentRegistry()
     Register<BoxCollider2D>();
     Register<Animation>();
     Register<AudioSource>();
+    Register<KeyboardFocus>();
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const

@@ -14,6 +14,11 @@ enum class Key { Tab, Enter, Space, Left, Right, Up, Down, Z, X };
 struct KeyPress {
     Key key = Key::Tab;
     bool shift = false; // Shift was held (Shift+Tab moves backwards)
+    // The key is held down and the keyboard repeats it: the moving keys
+    // (Tab, the arrows) go on moving, while a key that acts (Enter, Space,
+    // Z, X) acts once per press, so holding Enter never confirms a question
+    // it has just opened.
+    bool repeat = false;
 
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };

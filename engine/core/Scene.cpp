@@ -158,6 +158,7 @@ void Scene::RunFrame(double deltaSeconds, const InputState& frameInput)
     ++frame;
     input = frameInput;
     clockRead = false;
+    pointerPlan.Apply(input, camera);
     RunStartUpSteps();
     RunFrameSteps();
     DeliverPointer();

@@ -4,6 +4,7 @@
 #include "DrawList.h"
 #include "InputState.h"
 #include "Node.h"
+#include "PointerPlan.h"
 #include "Random.h"
 #include "RoutineScheduler.h"
 #include "TweenSystem.h"
@@ -31,9 +32,10 @@ class SystemServices;
 // the store, system services, audio and resources.
 //
 // One frame (Application::RunFrame calls RunFrame):
-//   advance game time; read input; pending start-up steps; frame steps in
-//   creation order; button clicks and drag events; tweens and animations;
-//   due routines; deferred destroys. Then the application draws and paces.
+//   advance game time; read input (the pointer plan's frame put into it);
+//   pending start-up steps; frame steps in creation order; button clicks and
+//   drag events; tweens and animations; due routines; deferred destroys.
+//   Then the application draws and paces.
 class Scene {
 public:
     struct Services {
@@ -86,6 +88,10 @@ public:
     // Every collider on an active node under the world point, nearest
     // (most negative world z) first; ties: later in hierarchy order first.
     std::vector<BoxCollider2D*> OverlapPoint(Vec2 worldPoint) const;
+    // Every active, interactable button that a press at its centre would
+    // reach (nothing that takes input lies over that point), in hierarchy
+    // order: what a keyboard focus may move to now.
+    std::vector<Node*> ReachableButtons() const;
 
     // --- time and input ------------------------------------------------------
     // Game seconds since start, fixed within a frame. A frame step that reads
@@ -97,6 +103,10 @@ public:
     }
     uint64_t Frame() const { return frame; }
     const InputState& Input() const { return input; }
+    // A component's hand on the one pointer for the coming frames (keyboard
+    // play); applied to each frame's input as it is read.
+    PointerPlan& PlannedPointer() { return pointerPlan; }
+    const PointerPlan& PlannedPointer() const { return pointerPlan; }
     Camera& MainCamera() { return camera; }
     const Camera& MainCamera() const { return camera; }
     void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
@@ -163,6 +173,7 @@ private:
     TweenSystem tweens;
     RoutineScheduler routines;
     InputState input;
+    PointerPlan pointerPlan;
     double time = 0.0;
     uint64_t frame = 0;
     int targetFrameRate = 60;

@@ -15,9 +15,8 @@ constexpr float DRAG_THRESHOLD = 10.0f;
 // The node of the nearest button or drag trigger at or above the topmost
 // interface element under the point, or nullptr. Elements that take input
 // block whatever lies beneath them, whether or not they can be pressed.
-const Node* PressTarget(const Node& root, Vec2 worldPoint)
+const Node* PressTarget(const SceneElements& elements, Vec2 worldPoint)
 {
-    SceneElements elements = SceneElements::Collect(root);
     const SceneElement* topmost = nullptr;
     for (auto& layer : elements.layers)
         for (auto& element : layer.elements)
@@ -58,6 +57,28 @@ DragTrigger* DragTriggerOn(const NodeHandle& handle)
 
 } // namespace
 
+// The hit test's elements are gathered only when some button is shown at
+// all: during play there is none, and the walk alone is cheap.
+std::vector<Node*> Scene::ReachableButtons() const
+{
+    std::vector<std::pair<Node*, Vec2>> shown;
+    auto visit = [&](const Node& node, const WorldTransform& world, int) {
+        const Button* button = node.Has(Node::EngineKind::Button) ? FindEngineComponent<Button>(node) : nullptr;
+        if (button && button->Interactable())
+            shown.emplace_back(const_cast<Node*>(&node), Vec2 { world.origin.x, world.origin.y });
+        return 0;
+    };
+    WalkActive(*root, WorldTransform {}, 0, visit);
+    std::vector<Node*> reachable;
+    if (shown.empty())
+        return reachable;
+    const SceneElements elements = SceneElements::Collect(*root);
+    for (const auto& [node, centre] : shown)
+        if (PressTarget(elements, centre) == node)
+            reachable.push_back(node);
+    return reachable;
+}
+
 void Scene::DeliverPointer()
 {
     PointerTracker& press = *pointer;
@@ -66,7 +87,7 @@ void Scene::DeliverPointer()
         // ends here.
         Unpress(press.buttonNode);
         press = PointerTracker {};
-        if (const Node* target = PressTarget(*root, WorldPoint(camera, input.pointer))) {
+        if (const Node* target = PressTarget(SceneElements::Collect(*root), WorldPoint(camera, input.pointer))) {
             Node* node = const_cast<Node*>(target);
             if (auto* button = FindEngineComponent<Button>(*node); button && button->Interactable()) {
                 button->SetPressed(true);
@@ -98,7 +119,7 @@ void Scene::DeliverPointer()
     press = PointerTracker {};
     Unpress(ended.buttonNode);
     if (Button* button = ButtonOn(ended.buttonNode)) {
-        const Node* target = PressTarget(*root, WorldPoint(camera, input.pointer));
+        const Node* target = PressTarget(SceneElements::Collect(*root), WorldPoint(camera, input.pointer));
         if (target == ended.buttonNode.Get() && button->Interactable())
             button->Click();
     }

@@ -123,6 +123,12 @@ bool HeadlessRun::Back(int frames)
     return running;
 }
 
+bool HeadlessRun::Key(KeyPress press)
+{
+    input.PressKey(press);
+    return Frames(1);
+}
+
 nlohmann::json HeadlessRun::Dump(const std::string& path)
 {
     const Node* node = GetScene().Root().Find(path);

@@ -61,6 +61,8 @@ public:
     // false when there is no such active node.
     bool Click(const std::string& path);
     bool Back(int frames = 1);
+    // The key is pressed in the next frame, which runs.
+    bool Key(KeyPress press);
 
     Scene& GetScene() { return app->GetScene(); }
     Application& App() { return *app; }

@@ -38,6 +38,7 @@ InputState ScriptedInput::Poll()
     state.pointer = position;
     state.pointerDelta = position - last.pointer;
     state.backHeld = backHeld;
+    state.keys.swap(keys);
     if (!edges.empty()) {
         held = edges.front() == Edge::Down;
         state.wentDown = held;

@@ -3,12 +3,14 @@
 #include "engine/core/InputSource.h"
 
 #include <deque>
+#include <vector>
 
 namespace engine {
 
-// The pointer and back key driven by a test or a script. Presses and
+// The pointer, back key and keys driven by a test or a script. Presses and
 // releases are queued: each one is seen in exactly one frame, in order, even
-// when a press and its release are queued before the same frame.
+// when a press and its release are queued before the same frame. Keys
+// pressed before a frame are all seen in that frame, in order.
 class ScriptedInput : public InputSource {
 public:
     ScriptedInput(int screenWidth, int screenHeight);
@@ -18,6 +20,7 @@ public:
     void Press();
     void Release();
     void SetBackHeld(bool held) { backHeld = held; }
+    void PressKey(KeyPress press) { keys.push_back(press); }
 
     InputState Poll() override;
     const InputState& Last() const { return last; }
@@ -28,6 +31,7 @@ private:
     bool QueuedHeld() const;
 
     std::deque<Edge> edges;
+    std::vector<KeyPress> keys;
     Vec2 position;
     bool held = false;
     bool backHeld = false;

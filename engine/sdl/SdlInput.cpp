@@ -2,7 +2,40 @@
 
 #include "SdlWindow.h"
 
+#include <optional>
+
 namespace engine {
+
+namespace {
+
+std::optional<Key> GameKey(SDL_Keycode code)
+{
+    switch (code) {
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_z:
+        return Key::Z;
+    case SDLK_x:
+        return Key::X;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 SdlInput::SdlInput(SdlWindow& window, int screenWidth, int screenHeight, std::function<void()> onWindowChanged)
     : window(window)
@@ -36,6 +69,7 @@ InputState SdlInput::Poll()
     lastReported = state.pointer;
     state.backHeld = backDown || backPressedSincePoll;
     backPressedSincePoll = false;
+    state.keys.swap(keys);
     return state;
 }
 
@@ -139,11 +173,23 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& event)
         backPressedSincePoll = backPressedSincePoll || down;
         return;
     }
-    if (!down || event.repeat)
+    if (!down)
         return;
     const bool altEnter = event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT);
-    if (event.keysym.sym == SDLK_F11 || altEnter)
-        window.ToggleFullscreen();
+    if (event.keysym.sym == SDLK_F11 || altEnter) {
+        if (!event.repeat)
+            window.ToggleFullscreen();
+        return;
+    }
+    OnGameKey(event.keysym, event.repeat != 0);
+}
+
+void SdlInput::OnGameKey(const SDL_Keysym& key, bool repeat)
+{
+    const std::optional<Key> game = GameKey(key.sym);
+    if (!game || (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return;
+    keys.push_back({ *game, (key.mod & KMOD_SHIFT) != 0, repeat });
 }
 
 // A press while already pressed (mouse and finger together) or a release

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,12 @@ class SdlWindow;
 // per frame, so a tap that went down and up between two frames still gives
 // one frame with "went down" and a later one with "released", in order.
 // Escape and the Android back key are the back key; F11 and Alt+Enter switch
-// full screen; closing the window asks the game to quit. Minimising the
-// window or giving the keyboard focus to another one sends the player away.
+// full screen; closing the window asks the game to quit. The game's keys
+// (Tab, Enter, Space, the arrows, Z and X, by the letter printed on the key)
+// are handed out with the next frame, repeats included and marked; with
+// Ctrl, Alt or the system key held they belong to the desktop, not to us.
+// Minimising the window or giving the keyboard focus to another one sends
+// the player away.
 //
 // Positions arrive already in screen pixels: the renderer's logical size
 // makes SDL map window (and hi-DPI drawable) coordinates through the
@@ -51,6 +56,7 @@ private:
     void Handle(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnKey(const SDL_KeyboardEvent& event);
+    void OnGameKey(const SDL_Keysym& key, bool repeat);
     void OnPointer(Vec2 position, int change); // change: +1 press, -1 release, 0 move
     static bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
@@ -60,6 +66,7 @@ private:
     std::function<void()> onWindowChanged;
 
     std::deque<Edge> edges;
+    std::vector<KeyPress> keys;
     Vec2 latestPosition;
     Vec2 lastReported;
     bool pressedNow = false; // the button as the events last left it

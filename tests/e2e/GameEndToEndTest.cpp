@@ -74,6 +74,8 @@ bool IsCardBack(Rgb p) { return p.b > p.r + 40; }
 bool IsGold(Rgb p) { return p.r > 190 && p.g > 130 && p.b < 170 && p.r > p.b + 60; }
 bool IsPaper(Rgb p) { return p.r > 225 && p.g > 215 && p.b > 170 && !IsCloth(p); }
 bool IsAdvert(Rgb p) { return p.b > p.r + 25 && p.b > p.g && p.r < 120; }
+// The bright blue of the keyboard's marks: the focus ring and the row highlight.
+bool IsKeyMark(Rgb p) { return p.b > 200 && p.g > 150 && p.b > p.r + 30; }
 
 // The game's window: started as a child with its own data directory, read
 // through screenshots of the X server and driven by xdotool. World points
@@ -251,9 +253,23 @@ protected:
             fs::remove_all(root);
     }
 
+    // Starts the game and waits for the menu; where its play button is
+    // comes from the headless runner's dump.
+    void OpenTheTitle()
+    {
+        game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
+        ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
+        const engine::Vec2 play = WorldOf("dump TitleManager/Scene/Menu/ButtonStart");
+        playX = play.x;
+        playY = play.y;
+        ASSERT_TRUE(game->WaitFor([&] { return IsGold(game->At(playX, playY)); })) << "no play button on the title";
+    }
+
     const fs::path root = fs::temp_directory_path() / ("vellix-e2e-" + std::to_string(::getpid()));
     std::unique_ptr<XvfbServer> server;
     std::unique_ptr<GameWindow> game;
+    float playX = 0.0f;
+    float playY = 0.0f;
 };
 
 // Where things are on the design screen (world points; the menu's play
@@ -267,19 +283,21 @@ constexpr float PILE_X[] = { -120.0f, 120.0f };
 constexpr float CARD_EDGE = 55.0f; // inside a card's plain margin, right of its centre
 constexpr float DEBUG_X = -440.0f;
 constexpr float DEBUG_Y = 880.0f;
+// The middle of the focus ring's top edge above a button 140 high, and the
+// row highlight's pointer above a card.
+constexpr float RING_ABOVE_BUTTON = 72.0f;
+constexpr float POINTER_ABOVE_CARD = 146.0f;
+constexpr useconds_t KEY_PAUSE_MICROSECONDS = 500'000;
 
 TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
 {
-    game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
-    ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
-    const engine::Vec2 play = WorldOf("dump TitleManager/Scene/Menu/ButtonStart");
+    ASSERT_NO_FATAL_FAILURE(OpenTheTitle());
     const engine::Vec2 title = WorldOf(
         "click TitleManager/Scene/Menu/ButtonStart\\nframes 2\\ndump GameManager/Scene/UI/GameEnd/ButtonTitle");
     GameWindow& g = *game;
 
     // The menu, then the deal: the human's stock shows a card back.
-    ASSERT_TRUE(g.WaitFor([&] { return IsGold(g.At(play.x, play.y)); })) << "no play button on the title";
-    ASSERT_TRUE(g.ClickUntil(play.x, play.y, [&] { return IsCardBack(g.At(STOCK_X, ROW_Y)); })) << "no match";
+    ASSERT_TRUE(g.ClickUntil(playX, playY, [&] { return IsCardBack(g.At(STOCK_X, ROW_Y)); })) << "no match";
 
     // The opening card: a tap on the stock puts a card on each pile.
     ASSERT_TRUE(g.ClickUntil(STOCK_X, ROW_Y, [&] {
@@ -317,7 +335,7 @@ TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
     const float closeY = g.HalfHeight() - 110.0f;
     ASSERT_TRUE(g.ClickUntil(closeX, closeY, [&] { return IsGold(g.At(title.x, title.y)); })) << "no result";
     // Back to the title, where the back key quits.
-    ASSERT_TRUE(g.ClickUntil(title.x, title.y, [&] { return IsGold(g.At(play.x, play.y)); })) << "no title";
+    ASSERT_TRUE(g.ClickUntil(title.x, title.y, [&] { return IsGold(g.At(playX, playY)); })) << "no title";
     g.Key("Escape");
     EXPECT_EQ(g.WaitForExit(), 0) << ReadAll(root / "err");
 
@@ -330,6 +348,53 @@ TEST_F(GameEndToEnd, ATitleToTitleMatchThroughRealXInput)
     EXPECT_EQ(saved["savedata_option_sound"], 0);
     for (const char* result : { "record_1", "record_2", "record_3" })
         EXPECT_EQ(saved.value(result, 0), 0) << result;
+}
+
+// The same game from the keys alone, sent as real X key events: the focus
+// ring on the menu, play, the opening card, the highlight along the row and
+// a card put on a pile.
+TEST_F(GameEndToEnd, KeysAloneFromTheTitleIntoAMatchThroughRealXInput)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheTitle());
+    GameWindow& g = *game;
+
+    EXPECT_FALSE(IsKeyMark(g.At(playX, playY + RING_ABOVE_BUTTON))); // no ring before a key
+    g.Key("Tab");
+    ASSERT_TRUE(g.WaitFor([&] { return IsKeyMark(g.At(playX, playY + RING_ABOVE_BUTTON)); })) << "no focus ring";
+    g.Key("Return");
+    ASSERT_TRUE(g.WaitFor([&] { return IsCardBack(g.At(STOCK_X, ROW_Y)); })) << "no match";
+    g.Key("space");
+    ASSERT_TRUE(g.WaitFor([&] {
+        return IsCardFace(g.At(PILE_X[0] + CARD_EDGE, 0)) && IsCardFace(g.At(PILE_X[1] + CARD_EDGE, 0));
+    })) << "no opening cards";
+    g.Key("Right");
+    ASSERT_TRUE(g.WaitFor([&] { return IsKeyMark(g.At(ROW_X[1], ROW_Y + POINTER_ABOVE_CARD)); })) << "no highlight";
+
+    // Along the row, each card tried on both piles; when nothing fits, a
+    // card drawn and the row walked again from its left end.
+    bool played = false;
+    for (int round = 0; round < MAX_DRAG_ROUNDS && !played; ++round) {
+        for (int slot = 1; slot < 4 && !played; ++slot) {
+            for (const char* key : { "z", "x" }) {
+                g.Shoot();
+                if (played || !IsCardFace(g.At(ROW_X[slot] + CARD_EDGE, ROW_Y)))
+                    continue;
+                g.Key(key);
+                ::usleep(KEY_PAUSE_MICROSECONDS);
+                g.Shoot();
+                played = IsCloth(g.At(ROW_X[slot] + CARD_EDGE, ROW_Y));
+            }
+            g.Key("Right");
+        }
+        if (!played) {
+            g.Key("space");
+            for (int step = 0; step < 4; ++step)
+                g.Key("Left");
+            g.Key("Right");
+            ::usleep(KEY_PAUSE_MICROSECONDS);
+        }
+    }
+    EXPECT_TRUE(played) << "no card could be put on a pile by keys";
 }
 
 // A second game on the same data directory, as when the game is started

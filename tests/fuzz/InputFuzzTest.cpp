@@ -1,6 +1,6 @@
 // Random input for the whole game: pointer moves, taps, drags, presses held
-// over many frames, releases over nothing, and the back key, across the
-// title's screens and matches, with the table audit after every frame. The
+// over many frames, releases over nothing, the back key, and the game's keys
+// (which drive the same pointer), across the title's screens and matches, with the table audit after every frame. The
 // game must neither crash nor break a table invariant, whatever a finger
 // does. A quit (the back key on the menu) starts the game afresh.
 //
@@ -67,16 +67,20 @@ public:
     }
 
 private:
-    enum class Gesture { Rest, Tap, Drag, Wander, Back };
+    enum class Gesture { Rest, Tap, Drag, Wander, Back, Keys };
 
     void Choose(engine::HeadlessRun& run)
     {
         const int roll = random.Range(0, 100);
         from = roll < 60 ? Touchable(run.GetScene()) : Anywhere();
         to = random.Range(0, 2) == 0 ? Touchable(run.GetScene()) : Anywhere();
-        if (roll < 30) {
+        if (roll < 22) {
             gesture = Gesture::Rest;
             framesLeft = random.Range(0, 40);
+        } else if (roll < 30) {
+            gesture = Gesture::Keys;
+            framesLeft = random.Range(0, 12);
+            PressKey(run);
         } else if (roll < 70) {
             gesture = Gesture::Tap;
             framesLeft = random.Range(0, 3);
@@ -109,10 +113,23 @@ private:
         case Gesture::Back:
             run.Input().SetBackHeld(true);
             break;
+        case Gesture::Keys:
+            if (random.Range(0, 3) == 0)
+                PressKey(run);
+            break;
         case Gesture::Rest:
         case Gesture::Tap:
             break;
         }
+    }
+
+    // Any key, now and then with Shift or as the keyboard's repeat.
+    void PressKey(engine::HeadlessRun& run)
+    {
+        static constexpr engine::Key KEYS[] = { engine::Key::Tab, engine::Key::Enter, engine::Key::Space,
+            engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down, engine::Key::Z, engine::Key::X };
+        run.Input().PressKey({ KEYS[random.Range(0, static_cast<int>(std::size(KEYS)))], random.Range(0, 4) == 0,
+            random.Range(0, 4) == 0 });
     }
 
     void Press(engine::HeadlessRun& run, engine::Vec2 point)

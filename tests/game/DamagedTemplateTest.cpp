@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, DamagedTemplateTest,
         DamageCase { "match_pile", "GameManager", "Scene/Game/Table/Drop0", false, {},
             R"(node "GameManager": no node at path "Scene/Game/Table/Drop0")" },
         DamageCase { "match_title_caption", "GameManager", "Scene/UI/GameEnd/ButtonTitle/Text", false, {},
-            R"(node "GameManager/Scene/UI/GameEnd/ButtonTitle": no node at path "Text")" }),
+            R"(node "GameManager/Scene/UI/GameEnd/ButtonTitle": no node at path "Text")" },
+        DamageCase { "match_row_highlight", "GameManager", "Scene/Game/RowHighlight", false, {},
+            R"(node "GameManager": no node at path "Scene/Game/RowHighlight")" }),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -33,8 +33,8 @@ TEST(MainManagerTest, TheFirstSceneHoldsTheLongLivedNodesInOrder)
 {
     ShellWorld world;
     EXPECT_EQ(TopLevelNames(world.Start()),
-        (std::vector<std::string> {
-            "MainManager", "SoundManager", "GameRecordManager", "InterstitialScene", "ReelbreakInterstitial" }));
+        (std::vector<std::string> { "MainManager", "SoundManager", "GameRecordManager", "InterstitialScene",
+            "ReelbreakInterstitial", "KeyboardFocus" }));
 }
 
 TEST(MainManagerTest, FirstRunWritesOnlyTheTwoOptionDefaults)

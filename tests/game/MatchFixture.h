@@ -53,7 +53,8 @@ protected:
         engine::HeadlessOptions options = WithStore(store);
         options.seed = seed;
         options.sceneOverrides = sceneOverrides;
-        options.omitNodes = { "ReelbreakInterstitial" }; // no advert over the result panel
+        if (!withAdvert)
+            options.omitNodes = { "ReelbreakInterstitial" }; // no advert over the result panel
         world.Start(options).Frames(2);
         MainManager::Instance()->state = MainManager::State::Game;
         Run().Frames(2);
@@ -149,6 +150,7 @@ protected:
     ShellWorld world;
     RecordingStore store;
     std::string sceneOverrides; // set before StartMatch
+    bool withAdvert = false; // set before StartMatch: the house advert shows after each match
 
 private:
     void CopySource(const std::string& relative)

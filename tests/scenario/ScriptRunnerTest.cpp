@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLine,
         BadLine { "autoplay on", "line 3: autoplay is not available yet" },
         BadLine { "autoplay maybe", "line 3: 'maybe' is neither on nor off" },
         BadLine { "until DemoCounter 3", "line 3: 'DemoCounter' is not CLASS.FIELD" },
-        BadLine { "until DemoCounter.colour 3", "line 3: DemoCounter has no inspected field 'colour'" }));
+        BadLine { "until DemoCounter.colour 3", "line 3: DemoCounter has no inspected field 'colour'" },
+        BadLine { "key", "line 3: usage: key NAME" },
+        BadLine { "key ctrl+z",
+            "line 3: 'ctrl+z' is not a key (tab, enter, space, left, right, up, down, z, x, after shift+ or not)" }));
 
 // A line up to 1 MiB runs; a longer one is refused by its number before
 // it is held whole, and nothing after it runs.
@@ -318,6 +321,24 @@ TEST(ScriptRunnerGameTest, RunsTheGamesFirstSceneWithAndWithoutTheAdvertNode)
     EXPECT_EQ(without.status, ScriptRunner::EXIT_BAD_LINE);
     EXPECT_EQ(without.lines.size(), 1u);
     EXPECT_TRUE(without.Line(0)["components"].contains("MainManager"));
+}
+
+// Keys reach the game's keyboard focus: Shift+Tab from play goes round to
+// the last button, Enter opens the record screen through a planned click.
+TEST(ScriptRunnerGameTest, KeysMoveTheFocusAndPressItsButton)
+{
+    const Result result = RunOn("frames 2\n"
+                                "until TitleManager.state finish 600\n"
+                                "key TAB\n"
+                                "key shift+tab\n"
+                                "until KeyboardFocus.goFocused \"TitleManager/Scene/Menu/ButtonTwitter\" 0\n"
+                                "key up\n"
+                                "key up\n"
+                                "key up\n"
+                                "key Enter\n"
+                                "until TitleManager.state record 10\n",
+        {});
+    EXPECT_EQ(result.status, ScriptRunner::EXIT_OK) << result.errors;
 }
 
 // A title template without a node the title binds (a damaged install): the

@@ -2,6 +2,7 @@
 
 #include "CardFaces.h"
 #include "ContactSheet.h"
+#include "FocusMarks.h"
 #include "HelpPages.h"
 #include "HouseAdvert.h"
 #include "IconSet.h"
@@ -60,6 +61,7 @@ void Generator::MakePictures(TextPainter& text)
 {
     const PictureSink add = [this](const std::string& path, Canvas picture) { Add(path, std::move(picture)); };
     InterfacePieces::Make(text, add);
+    FocusMarks::Make(add);
     IconSet::Make(add);
     TitleArt::Make(text, add);
     HelpPages::Make(text, add);

@@ -37,7 +37,12 @@ public:
         return "Textures/Help/vellix_help_" + language + std::to_string(page);
     }
 
-    static std::vector<int> IconSizes() { return { 16, 32, 48, 64, 128, 256, 512 }; }
+    // The desktop's sizes, and 192 for the web app's manifest.
+    static std::vector<int> IconSizes() { return { 16, 32, 48, 64, 128, 192, 256, 512 }; }
+    // The web app's icon that a phone may crop to any shape: the artwork
+    // within the middle 80 %, the background out to the edges.
+    static std::string MaskableIcon() { return "Icons/vellix_maskable_512"; }
+    static constexpr int MASKABLE_ICON_SIZE = 512;
 
     static std::vector<PictureEntry> Pictures()
     {
@@ -75,11 +80,17 @@ public:
         list.push_back({ "Textures/UI/Sparkle", 200, 200 });
         list.push_back({ "Textures/UI/PileSlot", 160, 220 });
         list.push_back({ "Textures/UI/Shade", 64, 64 });
+        list.push_back({ "Textures/UI/FocusCorner", 40, 40 });
+        list.push_back({ "Textures/UI/FocusEdge", 32, 16 });
+        list.push_back({ "Textures/UI/FocusSide", 16, 32 });
+        list.push_back({ "Textures/UI/RowHighlight", 172, 232 });
+        list.push_back({ "Textures/UI/RowPointer", 64, 44 });
         list.push_back({ "Textures/Table", 1440, 2560 });
         list.push_back({ "Textures/Ads/HouseAd", 1080, 1920 });
         for (int size : IconSizes()) {
             list.push_back({ "Icons/vellix_" + std::to_string(size), size, size });
         }
+        list.push_back({ MaskableIcon(), MASKABLE_ICON_SIZE, MASKABLE_ICON_SIZE });
         return list;
     }
 

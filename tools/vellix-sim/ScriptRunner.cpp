@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -101,6 +102,32 @@ nlohmann::json ParseValue(const std::string& word)
 {
     nlohmann::json value = nlohmann::json::parse(word, nullptr, false);
     return value.is_discarded() ? nlohmann::json(word) : value;
+}
+
+// `key`'s argument: a key's name, any case, after "shift+" when Shift is
+// held ("z", "Enter", "shift+tab").
+engine::KeyPress ParseKey(const std::string& word)
+{
+    static constexpr std::pair<std::string_view, engine::Key> NAMES[]
+        = { { "tab", engine::Key::Tab }, { "enter", engine::Key::Enter }, { "space", engine::Key::Space },
+              { "left", engine::Key::Left }, { "right", engine::Key::Right }, { "up", engine::Key::Up },
+              { "down", engine::Key::Down }, { "z", engine::Key::Z }, { "x", engine::Key::X } };
+    std::string name;
+    for (const char c : word)
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    engine::KeyPress press;
+    constexpr std::string_view SHIFT = "shift+";
+    if (name.starts_with(SHIFT)) {
+        press.shift = true;
+        name.erase(0, SHIFT.size());
+    }
+    for (const auto& [known, key] : NAMES)
+        if (name == known) {
+            press.key = key;
+            return press;
+        }
+    throw LineError(
+        "'" + word + "' is not a key (tab, enter, space, left, right, up, down, z, x, after shift+ or not)");
 }
 
 enum class LineRead { Line, End, TooLong, Unreadable };
@@ -229,6 +256,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const Line& line)
         { { "drag", 4, 5, "drag X1 Y1 X2 Y2 [N]" }, &ScriptRunner::Drag },
         { { "click", 1, SIZE_MAX, "click PATH" }, &ScriptRunner::Click },
         { { "back", 0, 1, "back [N]" }, &ScriptRunner::Back },
+        { { "key", 1, 1, "key NAME" }, &ScriptRunner::Key },
         { { "autoplay", 1, 1, "autoplay on|off" }, &ScriptRunner::Autoplay },
         { { "until", 2, 3, "until CLASS.FIELD VALUE [MAXFRAMES]" }, &ScriptRunner::Until },
         { { "dump", 0, SIZE_MAX, "dump [PATH]" }, &ScriptRunner::Dump },
@@ -295,6 +323,8 @@ ScriptRunner::Outcome ScriptRunner::Back(const Line& line)
 {
     return Advanced(run->Back(line.Arguments() > 0 ? ParseCount(line[1], 1) : 1));
 }
+
+ScriptRunner::Outcome ScriptRunner::Key(const Line& line) { return Advanced(run->Key(ParseKey(line[1]))); }
 
 ScriptRunner::Outcome ScriptRunner::Autoplay(const Line& line)
 {

@@ -14,8 +14,8 @@ class Autoplayer;
 
 // The interpreter of vellix-sim's scripts: runs the game's first scene on the
 // headless backend and carries out one command a line (frames, wait,
-// pointer, down, up, tap, drag, click, back, autoplay, until, dump, state),
-// printing each dump and state as one JSON line. A class rather than the
+// pointer, down, up, tap, drag, click, back, key, autoplay, until, dump,
+// state), printing each dump and state as one JSON line. A class rather than the
 // executable's main so that the scenario tests drive exactly what the
 // command line drives, on a demo scene of their own when they like.
 class ScriptRunner {
@@ -65,6 +65,7 @@ private:
     Outcome Drag(const Line& line);
     Outcome Click(const Line& line);
     Outcome Back(const Line& line);
+    Outcome Key(const Line& line);
     Outcome Autoplay(const Line& line);
     Outcome Until(const Line& line);
     Outcome Dump(const Line& line);

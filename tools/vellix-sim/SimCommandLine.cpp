@@ -100,6 +100,9 @@ commands (points are world points; # starts a comment):
   drag X1 Y1 X2 Y2 [N]                press, move over N frames (10), release
   click PATH                          tap the centre of the active node at PATH
   back [N]                            hold the back key for N frames (1)
+  key NAME                            press a key in the next frame (tab, enter,
+                                      space, left, right, up, down, z, x;
+                                      shift+NAME with Shift held)
   autoplay on|off                     let the bot play the human's side
   until CLASS.FIELD VALUE [MAXFRAMES] advance until the field equals VALUE
   dump [PATH]                         print the node subtree as one JSON line

@@ -56,5 +56,25 @@ TEST_F(ScenePhysicsTest, ColliderRectangleUsesItsSizeAndOffsetTimesWorldScale)
     EXPECT_EQ(scene.OverlapPoint({ 100 + 20 + 49, 100 }).size(), 1u);
 }
 
+// Where a finger would take hold of a card that others lie over: the
+// centre when it shows, else the nearest point that does.
+TEST_F(ScenePhysicsTest, ExposedPointIsTheNearestPointToTheCentreWhereTheColliderIsOnTop)
+{
+    auto card = [&](const std::string& name, Vec3 at) {
+        Node* node = scene.CreateNode(name);
+        node->SetLocalPosition(at);
+        node->SetSize({ 140, 200 });
+        return node->AddComponent<BoxCollider2D>();
+    };
+    BoxCollider2D* under = card("Under", { 0, 0, 0 });
+    EXPECT_EQ(under->ExposedPoint(), (Vec2 { 0, 0 }));
+    card("Beside", { 60, 0, -1 }); // covers x from -10 on
+    EXPECT_EQ(under->ExposedPoint(), (Vec2 { -20, 0 }));
+    card("Below", { 0, -60, -1 })->SetSize({ 300, 200 }); // and everything below y = 40
+    EXPECT_EQ(under->ExposedPoint(), (Vec2 { -20, 50 }));
+    card("Whole", { 0, 0, -3 })->SetSize({ 300, 300 });
+    EXPECT_EQ(under->ExposedPoint(), std::nullopt);
+}
+
 } // namespace
 } // namespace engine::testing_support

@@ -1,41 +1,11 @@
-#include "SceneFixture.h"
-#include "engine/core/Button.h"
+#include "InterfaceFixture.h"
 #include "engine/core/DragTrigger.h"
-#include "engine/core/Image.h"
 #include "engine/core/Text.h"
-#include "engine/core/UiLayer.h"
 
 namespace engine::testing_support {
 namespace {
 
-// An interface layer with buttons and panels made of images, all
-// 200 × 100 world units; the camera maps one world unit to one pixel.
-class ScenePointerTest : public SceneTest {
-protected:
-    ScenePointerTest() { layer->AddComponent<UiLayer>(); }
-
-    Node* Element(const std::string& name, Vec2 at, Node* parent = nullptr)
-    {
-        Node* node = scene.CreateNode(name, parent ? parent : layer);
-        node->SetLocalPosition({ at.x, at.y, 0 });
-        node->SetSize({ 200, 100 });
-        node->AddComponent<Image>();
-        return node;
-    }
-    Button& MakeButton(const std::string& name, Vec2 at, Node* parent = nullptr)
-    {
-        auto* button = Element(name, at, parent)->AddComponent<Button>();
-        button->AddClickHandler([this, name] { log.push_back(name + " click"); });
-        return *button;
-    }
-    void Tap(Vec2 at)
-    {
-        Frame(PointerAt(at, true));
-        Frame(PointerAt(at, false, true));
-    }
-
-    Node* layer = scene.CreateNode("UI");
-};
+using ScenePointerTest = InterfaceTest;
 
 TEST_F(ScenePointerTest, ClickIsAPressAndAReleaseOnTheSameButtonDeliveredAtTheRelease)
 {

@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneStillness,
                 probe.GetNode().SetActive(false);
             },
             {}, true },
+        StillCase { "APlannedPressToCome",
+            [](Scene&, Probe& probe) {
+                probe.onFrame = [](Probe& p) { p.GetScene().PlannedPointer().Tap(PointerTarget::At({ 0, 0 })); };
+            },
+            {}, false },
         StillCase { "PointerHeld", [](Scene&, Probe&) {}, Touch(&InputState::pointerHeld), false },
         StillCase { "PointerWentDown", [](Scene&, Probe&) {}, Touch(&InputState::wentDown), false },
         StillCase { "PointerReleased", [](Scene&, Probe&) {}, Touch(&InputState::released), false },

@@ -5,6 +5,8 @@
 #include <string>
 
 using engine::InputState;
+using engine::Key;
+using engine::KeyPress;
 using engine::ScriptedInput;
 using engine::Vec2;
 
@@ -88,6 +90,15 @@ TEST(ScriptedInputTest, ReportsScreenSizeAndBackKeyEveryFrame)
     input.SetBackHeld(false);
     EXPECT_FALSE(input.Poll().backHeld);
     EXPECT_FALSE(input.Last().backHeld);
+}
+
+TEST(ScriptedInputTest, KeysPressedBeforeAFrameAreAllSeenInThatFrameOnly)
+{
+    ScriptedInput input(1080, 1920);
+    input.PressKey({ Key::Right });
+    input.PressKey({ Key::Tab, true });
+    EXPECT_EQ(input.Poll().keys, (std::vector<KeyPress> { { Key::Right }, { Key::Tab, true } }));
+    EXPECT_TRUE(input.Poll().keys.empty());
 }
 
 } // namespace

@@ -56,11 +56,12 @@ protected:
         SDL_PushEvent(&e);
     }
 
-    void Key(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE)
+    void Key(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE, bool repeat = false)
     {
         SDL_Event e {};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = window->Id();
+        e.key.repeat = repeat ? 1 : 0;
         e.key.keysym.sym = key;
         e.key.keysym.mod = mod;
         SDL_PushEvent(&e);
@@ -157,6 +158,39 @@ TEST_F(SdlInputTest, F11AndAltEnterToggleFullScreen)
     Key(SDLK_RETURN, true);
     input->Poll();
     EXPECT_FALSE(isFullscreen());
+}
+
+// The game's keys by the letter on the key, repeats marked, Shift noted;
+// with Ctrl, Alt or the system key they are the desktop's shortcuts, and the
+// back and full-screen keys stay what they were.
+TEST_F(SdlInputTest, TheGamesKeysArriveWithTheNextFrameInOrder)
+{
+    Key(SDLK_TAB, true, KMOD_LSHIFT);
+    Key(SDLK_TAB, false, KMOD_LSHIFT);
+    Key(SDLK_RIGHT, true);
+    Key(SDLK_RIGHT, true, KMOD_NONE, true);
+    Key(SDLK_z, true, KMOD_CAPS);
+    Key(SDLK_x, true, KMOD_LCTRL);
+    Key(SDLK_SPACE, true, KMOD_LALT);
+    Key(SDLK_RETURN, true, KMOD_LALT); // full screen
+    Key(SDLK_ESCAPE, true);
+    Key(SDLK_a, true);
+    Key(SDLK_KP_ENTER, true);
+    const InputState first = input->Poll();
+    EXPECT_EQ(first.keys,
+        (std::vector<KeyPress> { { engine::Key::Tab, true, false }, { engine::Key::Right, false, false },
+            { engine::Key::Right, false, true }, { engine::Key::Z, false, false },
+            { engine::Key::Enter, false, false } }));
+    EXPECT_TRUE(first.backHeld);
+    EXPECT_TRUE(input->Poll().keys.empty());
+    for (const SDL_Keycode key : { SDLK_RETURN, SDLK_SPACE, SDLK_LEFT, SDLK_UP, SDLK_DOWN, SDLK_x })
+        Key(key, true);
+    std::vector<engine::Key> named;
+    for (const KeyPress& press : input->Poll().keys)
+        named.push_back(press.key);
+    EXPECT_EQ(named,
+        (std::vector<engine::Key> { engine::Key::Enter, engine::Key::Space, engine::Key::Left, engine::Key::Up,
+            engine::Key::Down, engine::Key::X }));
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowRequestsQuit)
