@@ -28,10 +28,12 @@ class SdlClock : public FrameClock {
 public:
     static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
     static constexpr int QUIET_FRAMES = 15; // a quarter of a second at 60 frames a second
-    // A still screen is looked at again this often even without an event,
-    // so nothing the scene cannot report (the wall clock, say) stays stale
-    // for long.
-    static constexpr int STILL_WAKE_MILLISECONDS = 1000;
+    // Only input can end stillness, so this is a safety net, not a pace: a
+    // still screen is looked at again this often even without an event, so
+    // that something the scene cannot report (the wall clock, say) would
+    // not stay stale for ever. Each look costs a frame and a turn of the
+    // sound thread, so it is rare.
+    static constexpr int STILL_WAKE_MILLISECONDS = 5000;
 
     SdlClock(SdlInput& input, SdlAudio& audio, const SdlRenderer& renderer);
 
