@@ -210,11 +210,27 @@ TEST_F(SdlInputTest, ExposureRedrawsAndMinimisingIsTracked)
     EXPECT_EQ(windowChanges, 1);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     input->Poll();
-    EXPECT_TRUE(input->IsMinimised());
+    EXPECT_TRUE(input->IsAway());
     WindowEvent(SDL_WINDOWEVENT_RESTORED);
-    input->WaitUntilRestored();
-    EXPECT_FALSE(input->IsMinimised());
+    input->WaitUntilBack();
+    EXPECT_FALSE(input->IsAway());
     EXPECT_EQ(windowChanges, 2);
+}
+
+// Another window taking the keyboard focus sends the player away as
+// minimising does; the player is back only once both are undone.
+TEST_F(SdlInputTest, LosingTheFocusSendsThePlayerAway)
+{
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    input->Poll();
+    EXPECT_TRUE(input->IsAway());
+    WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    input->Poll();
+    EXPECT_TRUE(input->IsAway());
+    WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    input->WaitUntilBack();
+    EXPECT_FALSE(input->IsAway());
 }
 
 TEST_F(SdlInputTest, ScreenSizeIsTheGameScreen)
