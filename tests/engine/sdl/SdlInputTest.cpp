@@ -119,6 +119,25 @@ TEST_F(SdlInputTest, TapsBetweenFramesAreQueuedOneEdgePerFrame)
     EXPECT_FALSE(frames[4].wentDown || frames[4].released || frames[4].pointerHeld);
 }
 
+// A pointer that moves on after pressing, before the next frame begins:
+// the press lands where the button went down, the movement comes after.
+TEST_F(SdlInputTest, APressIsSeenWhereItHappenedThoughThePointerMovedOn)
+{
+    Button(true, 10, 20);
+    Move(40, 50);
+    const InputState press = input->Poll();
+    EXPECT_TRUE(press.wentDown);
+    EXPECT_EQ(press.pointer, (Vec2 { 10, 20 }));
+    const InputState after = input->Poll();
+    EXPECT_EQ(after.pointer, (Vec2 { 40, 50 }));
+    EXPECT_EQ(after.pointerDelta, (Vec2 { 30, 30 }));
+    Button(false, 40, 50);
+    Move(70, 80);
+    const InputState release = input->Poll();
+    EXPECT_TRUE(release.released);
+    EXPECT_EQ(release.pointer, (Vec2 { 40, 50 }));
+}
+
 TEST_F(SdlInputTest, AFingerDrivesThePointerInScreenPixels)
 {
     Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
