@@ -11,20 +11,22 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FileKeyValueStore.h"
+#include "engine/core/OptionScanner.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
+#include "engine/core/WindowStateFile.h"
+#include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,7 @@ constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE = R"(Usage: vellix [OPTION]...
 Vellix, a real-time card game against one computer opponent.
+A value follows its option as the next word or after '=' (--lang=en).
 
   --help                      show this help and exit
   --version                   show the version and exit
@@ -50,10 +53,6 @@ Vellix, a real-time card game against one computer opponent.
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -68,41 +67,28 @@ struct CommandLine {
     int autoplay = 0;
 };
 
-template <class Number> Number ParseNumber(std::string_view option, std::string_view text, Number smallest)
-{
-    Number value {};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < smallest)
-        throw UsageError(std::string(option) + " wants a whole number of at least " + std::to_string(smallest)
-            + ", not '" + std::string(text) + "'");
-    return value;
-}
-
-std::string OneOf(std::string_view option, std::string_view text, std::string_view first, std::string_view second)
-{
-    if (text != first && text != second)
-        throw UsageError(std::string(option) + " wants " + std::string(first) + " or " + std::string(second) + ", not '"
-            + std::string(text) + "'");
-    return std::string(text);
-}
+using engine::BadOption;
+using engine::OptionScanner;
+using Takes = OptionScanner::Takes;
 
 std::filesystem::path NonEmpty(std::string_view option, std::string_view text)
 {
     if (text.empty())
-        throw UsageError(std::string(option) + " needs a path, not an empty word");
+        throw BadOption(std::string(option) + " needs a path, not an empty word");
     return std::filesystem::path(text);
 }
 
 CommandLine ParseCommandLine(int argc, char** argv)
 {
+    OptionScanner scanner(std::vector<std::string>(argv + 1, argv + argc),
+        { { "--help", Takes::Nothing }, { "--version", Takes::Nothing }, { "--no-ads", Takes::Nothing },
+            { "--debug", Takes::Nothing }, { "--data-dir", Takes::Value }, { "--lang", Takes::Value },
+            { "--seed", Takes::Value }, { "--screenshot", Takes::Value }, { "--frames", Takes::Value },
+            { "--renderer", Takes::Value }, { "--autoplay", Takes::Value } });
     CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        auto value = [&]() -> std::string_view {
-            if (i + 1 >= argc)
-                throw UsageError(std::string(option) + " needs a value");
-            return argv[++i];
-        };
+    while (const auto found = scanner.Next()) {
+        const std::string_view option = found->name;
+        const std::string& value = found->value;
         if (option == "--help")
             line.help = true;
         else if (option == "--version")
@@ -112,24 +98,22 @@ CommandLine ParseCommandLine(int argc, char** argv)
         else if (option == "--debug")
             line.debug = true;
         else if (option == "--data-dir")
-            line.dataDir = NonEmpty(option, value());
+            line.dataDir = NonEmpty(option, value);
         else if (option == "--lang")
-            line.language = OneOf(option, value(), "ja", "en");
+            line.language = OptionScanner::OneOf(option, value, { "ja", "en" });
         else if (option == "--seed")
-            line.seed = ParseNumber<uint64_t>(option, value(), 0);
+            line.seed = OptionScanner::WholeNumber<uint64_t>(option, value, 0);
         else if (option == "--screenshot")
-            line.screenshot = NonEmpty(option, value());
+            line.screenshot = NonEmpty(option, value);
         else if (option == "--frames")
-            line.frames = ParseNumber<int>(option, value(), 1);
+            line.frames = OptionScanner::WholeNumber<int>(option, value, 1);
         else if (option == "--renderer")
-            line.renderer = OneOf(option, value(), "opengl", "software");
+            line.renderer = OptionScanner::OneOf(option, value, { "opengl", "software" });
         else if (option == "--autoplay")
-            line.autoplay = ParseNumber<int>(option, value(), 1);
-        else
-            throw UsageError("unknown option '" + std::string(option) + "'");
+            line.autoplay = OptionScanner::WholeNumber<int>(option, value, 1);
     }
     if (line.frames && line.screenshot.empty())
-        throw UsageError("--frames counts the frames before a screenshot, so it needs --screenshot FILE");
+        throw BadOption("--frames counts the frames before a screenshot, so it needs --screenshot FILE");
     return line;
 }
 
@@ -167,6 +151,7 @@ int Run(const CommandLine& line, const char* argv0)
     sdlOptions.language = line.language;
     sdlOptions.screenshotFile = line.screenshot;
     sdlOptions.screenshotFrames = line.frames.value_or(line.screenshot.empty() ? 0 : DEFAULT_SCREENSHOT_FRAMES);
+    sdlOptions.windowStateFile = engine::WindowStateFile::DefaultFile();
     engine::SdlPlatform platform(sdlOptions);
 
     // Under --autoplay the bot's hand replaces the mouse; the window's own
@@ -193,8 +178,8 @@ int main(int argc, char** argv)
     CommandLine line;
     try {
         line = ParseCommandLine(argc, argv);
-    } catch (const UsageError& error) {
-        std::cerr << "vellix: " << error.what() << "\n\n" << USAGE;
+    } catch (const BadOption& error) {
+        std::cerr << OptionScanner::Complaint("vellix", error);
         return EXIT_USAGE;
     }
     if (line.help) {
@@ -209,7 +194,10 @@ int main(int argc, char** argv)
     try {
         return Run(line, argv[0]);
     } catch (const engine::StoreLockedError& error) {
+        // Started again from the desktop's menu, the player would otherwise
+        // see nothing happen.
         std::cerr << "vellix: " << error.what() << '\n';
+        engine::SdlMessageBox::Show(error.what());
     } catch (const engine::DisplayError& error) {
         std::cerr << "vellix: " << error.what() << '\n';
     } catch (const engine::TemplateError& error) {

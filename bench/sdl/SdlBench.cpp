@@ -123,6 +123,8 @@ void FullTableFrame(benchmark::State& state, const std::string& renderer)
 
 // --- child processes: a title screen that runs until it is stopped ---------
 
+// The picture never changes and the scene is still, as on the game's idle
+// title.
 int RunTitleScreen(const std::string& renderer)
 {
     SdlPlatform platform(Options(renderer));
@@ -131,7 +133,7 @@ int RunTitleScreen(const std::string& renderer)
         platform.Clock().Advance();
         platform.Input().Poll();
         platform.Renderer().Present(frame);
-        platform.Clock().Pace(60);
+        platform.Clock().Pace(60, Stillness::Still);
     }
     return 0;
 }
@@ -296,6 +298,8 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--game") == 0) {
             gameBinary = argv[i + 1];
+            // The game remembers its window; the bench's runs are not the player's.
+            setenv("XDG_CONFIG_HOME", "/tmp/vellix-bench-config", 1);
             std::memmove(argv + i, argv + i + 2, sizeof(char*) * (argc - i - 1));
             argc -= 2;
             break;

@@ -1,7 +1,6 @@
 #include "Application.h"
 
 #include "ComponentRegistry.h"
-#include "FrameClock.h"
 #include "InputSource.h"
 #include "PictureLimit.h"
 #include "RenderBackend.h"
@@ -41,8 +40,13 @@ bool Application::RunFrame()
     InputState input = platform.input.Poll();
     scene->RunFrame(delta, input);
     platform.renderer.Present(scene->BuildDrawList());
-    platform.clock.Pace(scene->TargetFrameRate());
+    scene->PassStillTime(platform.clock.Pace(scene->TargetFrameRate(), FrameStillness()));
     return !(scene->QuitRequested() || platform.input.QuitRequested());
+}
+
+Stillness Application::FrameStillness() const
+{
+    return scene->IsStill() && !platform.input.NeedsEveryFrame() ? Stillness::Still : Stillness::Moving;
 }
 
 } // namespace engine

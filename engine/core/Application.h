@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameClock.h"
 #include "Resources.h"
 #include "Scene.h"
 
@@ -14,7 +15,6 @@ namespace engine {
 
 class AudioBackend;
 class ComponentRegistry;
-class FrameClock;
 class InputSource;
 class KeyValueStore;
 class RenderBackend;
@@ -55,7 +55,9 @@ public:
     // Loads the first scene; throws TemplateError when it cannot be built.
     void Start();
     // One frame: time, input, steps, drawing, pacing. Answers false once the
-    // game (or the platform) asked to quit.
+    // game (or the platform) asked to quit. When the frame left the scene
+    // still, the platform may sleep until input comes; the time it sleeps
+    // still passes as game time.
     bool RunFrame();
 
     Scene& GetScene() { return *scene; }
@@ -63,6 +65,8 @@ public:
     uint64_t FrameCount() const { return scene->Frame(); }
 
 private:
+    Stillness FrameStillness() const;
+
     Platform platform;
     ApplicationOptions options;
     Resources resources;

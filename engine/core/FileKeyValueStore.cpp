@@ -1,5 +1,6 @@
 #include "FileKeyValueStore.h"
 
+#include "DurableFile.h"
 #include "StoredValues.h"
 
 #include <algorithm>
@@ -133,48 +134,6 @@ fs::path BrokenPath(const fs::path& file)
     for (int n = 2; fs::exists(fs::symlink_status(candidate, ignored)); ++n)
         candidate = base + "-" + std::to_string(n);
     return candidate;
-}
-
-// Writes the whole text to the temporary file, makes it durable and renames
-// it over the save file; answers the failed step, or an empty string.
-// The temporary file is always made anew: whatever has its name (the
-// leftover of a save cut short, a link planted there) is removed, never
-// written through, and a link that appears in between is not followed.
-std::string WriteReplacement(const fs::path& temporary, const fs::path& file, const std::string& text)
-{
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return Failure("cannot remove the leftover", temporary);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Failure("cannot open", temporary);
-    std::string failure;
-    for (std::string_view rest = text; !rest.empty() && failure.empty();) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written >= 0)
-            rest.remove_prefix(size_t(written));
-        else if (errno != EINTR)
-            failure = Failure("cannot write", temporary);
-    }
-    if (failure.empty() && ::fsync(fd) != 0)
-        failure = Failure("cannot flush", temporary);
-    if (::close(fd) != 0 && failure.empty())
-        failure = Failure("cannot close", temporary);
-    if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0)
-        failure = Failure("cannot rename " + temporary.string() + " to", file);
-    return failure;
-}
-
-// The rename itself reaches the disk only once the directory is flushed.
-std::string SyncDirectory(const fs::path& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Failure("cannot open", directory);
-    std::string failure;
-    if (::fsync(fd) != 0)
-        failure = Failure("cannot flush", directory);
-    ::close(fd);
-    return failure;
 }
 
 } // namespace
@@ -314,15 +273,15 @@ std::string FileKeyValueStore::Named() const
 // only place its replacement can be renamed over it in one step.
 void FileKeyValueStore::WriteFile()
 {
-    const fs::path temporary = target.string() + TEMPORARY_SUFFIX;
-    const std::string failure = WriteReplacement(temporary, target, StoredValues::Text(values));
+    // One game holds the directory, so one temporary name serves.
+    const std::string failure
+        = DurableFile::Replace(target, StoredValues::Text(values), target.string() + TEMPORARY_SUFFIX);
     if (!failure.empty()) {
-        ::unlink(temporary.c_str());
         std::cerr << "vellix: saving failed (" << failure << "); the previous " << Named() << " is kept\n";
         return;
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string unsynced = SyncDirectory(folder);
+    const std::string unsynced = DurableFile::SyncDirectory(folder);
     if (!unsynced.empty())
         std::cerr << "vellix: " << Named() << " was saved but " << unsynced
                   << "; a power cut may still undo this save\n";

@@ -10,9 +10,9 @@
 namespace engine {
 
 // The store as a JSON file ("save.json", an object of key: integer) in the
-// data directory. Each write replaces the file durably: write a new
-// temporary file, flush and fsync it, rename it over the old one, fsync the
-// directory. When save.json is a link, the file it leads to is the one read
+// data directory. Each write replaces the file durably (DurableFile: write a
+// new temporary file, fsync it, rename it over the old one, fsync the
+// directory). When save.json is a link, the file it leads to is the one read
 // and replaced, so the link stays. A file that cannot be parsed, or is far
 // larger than any save, is moved aside (never deleted) with a line on
 // standard error saying where it went. A write that fails keeps the value in

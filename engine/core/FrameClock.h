@@ -2,6 +2,10 @@
 
 namespace engine {
 
+// Whether the frame just run left the scene still: nothing would change in
+// the next one unless input came (see Scene::IsStill).
+enum class Stillness { Moving, Still };
+
 // Game time and frame pacing. Headless: exactly 1/60 s a frame. Real: the
 // real time of each frame, at most 1/3 s, nothing while minimised.
 class FrameClock {
@@ -11,8 +15,10 @@ public:
     // this frame adds.
     virtual double Advance() = 0;
     // Called at the end of a frame: wait (never busy) for the next frame at
-    // the requested rate.
-    virtual void Pace(int targetFrameRate) = 0;
+    // the requested rate. After a while of still frames the clock may sleep
+    // until input or a window event comes instead; it answers the seconds so
+    // slept, which pass as game time without a frame.
+    virtual double Pace(int targetFrameRate, Stillness stillness) = 0;
 };
 
 } // namespace engine

@@ -20,8 +20,11 @@ void PointerQueue::Poll(InputState& state)
         state.wentDown = edge.down;
         state.released = !edge.down;
         heldReported = edge.down;
-        if (!edges.empty())
-            state.pointer = edge.position; // more to come: this frame sees the pointer where it pressed
+        // The frame of a press or release sees the pointer where it happened:
+        // a mouse that moved on before the frame began must not carry the
+        // press onto the neighbouring card of a long row. The movement after
+        // it arrives with the next frame.
+        state.pointer = edge.position;
     }
     state.pointerHeld = heldReported;
     state.pointerDelta = state.pointer - lastReported;

@@ -157,6 +157,7 @@ void Scene::RunFrame(double deltaSeconds, const InputState& frameInput)
     frameDelta = deltaSeconds;
     ++frame;
     input = frameInput;
+    clockRead = false;
     pointerPlan.Apply(input, camera);
     RunStartUpSteps();
     RunFrameSteps();
@@ -200,6 +201,7 @@ void Scene::AdvanceAnimations()
 {
     // Animations play only while their node is active, so inactive subtrees
     // are skipped whole.
+    animationsPlaying = false;
     std::vector<Node*> pending { root.get() };
     while (!pending.empty()) {
         Node* node = pending.back();
@@ -208,8 +210,10 @@ void Scene::AdvanceAnimations()
             continue;
         if (node->Has(Node::EngineKind::Animation))
             for (auto& component : node->Components())
-                if (auto* animation = EngineComponent<Animation>(*component))
+                if (auto* animation = EngineComponent<Animation>(*component)) {
                     animation->Advance(frameDelta);
+                    animationsPlaying = animationsPlaying || animation->IsPlaying();
+                }
         for (auto& child : node->children)
             pending.push_back(child.get());
     }

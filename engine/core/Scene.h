@@ -94,7 +94,13 @@ public:
     std::vector<Node*> ReachableButtons() const;
 
     // --- time and input ------------------------------------------------------
-    double Time() const { return time; } // game seconds since start, fixed within a frame
+    // Game seconds since start, fixed within a frame. A frame step that reads
+    // it may be waiting for a moment to come, so the frame is not still.
+    double Time() const
+    {
+        clockRead = true;
+        return time;
+    }
     uint64_t Frame() const { return frame; }
     const InputState& Input() const { return input; }
     // A component's hand on the one pointer for the coming frames (keyboard
@@ -132,6 +138,13 @@ public:
     void RunFrame(double deltaSeconds, const InputState& frameInput);
     DrawList BuildDrawList() const;
 
+    // True when the frame just run would be followed by an identical one
+    // unless input came (see SceneStillness.cpp).
+    bool IsStill() const;
+    // Game time that passed between two frames while the platform slept on
+    // a still scene.
+    void PassStillTime(double seconds);
+
     // Called by Node when a component is attached or a subtree goes away.
     void OnComponentAttached(Component& component, Node::CreationStep step);
     void RunCreationSteps(Node& subtreeRoot);
@@ -166,6 +179,8 @@ private:
     int targetFrameRate = 60;
     bool quitRequested = false;
     double frameDelta = 0.0;
+    mutable bool clockRead = false; // by this frame's steps, handlers or routines
+    bool animationsPlaying = false; // after this frame's animations
     std::vector<BehaviourEntry> behaviours;
     std::vector<NodeHandle> pendingDestroys;
     std::unique_ptr<PointerTracker> pointer;

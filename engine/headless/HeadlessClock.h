@@ -9,7 +9,7 @@ class HeadlessClock : public FrameClock {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     double Advance() override { return kFrameSeconds; }
-    void Pace(int) override { }
+    double Pace(int, Stillness) override { return 0.0; }
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
+constexpr SDL_AudioDeviceID MAX_DEVICE_ID = 16; // SDL 2 keeps at most 16 open devices, ids 1 to 16
 
 } // namespace
 
@@ -28,6 +29,7 @@ SdlAudio::SdlAudio()
         }
     }
     open = true;
+    device = MixerDevice();
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
@@ -37,6 +39,7 @@ SdlAudio::~SdlAudio()
 {
     if (!open)
         return;
+    Release();
     Mix_HaltChannel(-1);
     clips.clear();
     Mix_CloseAudio();
@@ -48,6 +51,16 @@ bool SdlAudio::OpenDevice()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     return Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0;
+}
+
+// SDL_mixer keeps the id of the device it opened to itself; it is the one
+// sound device the game has open.
+SDL_AudioDeviceID SdlAudio::MixerDevice()
+{
+    for (SDL_AudioDeviceID id = 1; id <= MAX_DEVICE_ID; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
 }
 
 const char* SdlAudio::DriverName() const
@@ -185,6 +198,28 @@ void SdlAudio::ResumeAll()
     for (const Voice& v : voices)
         if (open && !v.paused)
             Mix_Resume(v.channel);
+}
+
+void SdlAudio::HoldIfSilent()
+{
+    if (open && device != 0 && !held && IsSilent()) {
+        SDL_LockAudioDevice(device);
+        held = true;
+    }
+}
+
+void SdlAudio::Release()
+{
+    if (held)
+        SDL_UnlockAudioDevice(device);
+    held = false;
+}
+
+// A paused voice is silent: it stays where it was until it is resumed.
+bool SdlAudio::IsSilent() const
+{
+    return std::none_of(
+        voices.begin(), voices.end(), [](const Voice& v) { return Mix_Playing(v.channel) && !Mix_Paused(v.channel); });
 }
 
 } // namespace engine

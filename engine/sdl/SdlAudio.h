@@ -35,6 +35,15 @@ public:
     void PauseAll();
     void ResumeAll();
 
+    // While the frame loop sleeps, a device that plays nothing audible is
+    // held: SDL's sound thread would otherwise wake some 43 times a second
+    // to mix silence. Holding takes the device's lock, so that thread stops
+    // at its next turn and costs nothing until Release. A device with a
+    // sound still playing is left alone.
+    void HoldIfSilent();
+    void Release();
+    bool IsHeld() const { return held; }
+
     bool IsOpen() const { return open; }
     // The SDL audio driver in use ("alsa", "pulseaudio", "dummy", ...).
     const char* DriverName() const;
@@ -49,11 +58,15 @@ private:
     };
 
     bool OpenDevice();
+    static SDL_AudioDeviceID MixerDevice();
+    bool IsSilent() const;
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
     void ApplyVolume(const Voice& voice);
 
     bool open = false;
+    SDL_AudioDeviceID device = 0;
+    bool held = false;
     int frequency = 0;
     int channels = 0;
     int bytesPerSample = 0;

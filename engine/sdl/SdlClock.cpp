@@ -25,9 +25,11 @@ SdlClock::SdlClock(SdlInput& input, SdlAudio& audio, const SdlRenderer& renderer
 
 double SdlClock::Advance()
 {
-    if (input.IsMinimised()) {
+    if (input.IsAway()) {
         audio.PauseAll();
-        input.WaitUntilRestored();
+        audio.HoldIfSilent();
+        input.WaitUntilBack();
+        audio.Release();
         audio.ResumeAll();
         frameStart = nextFrame = Clock::now();
         return 0.0;
@@ -46,18 +48,41 @@ double SdlClock::Advance()
 // A frame that vsync already held for most of its period needs no sleep; a
 // skipped (unchanged) frame presented nothing and has to be held here. The
 // deadline moves on by whole periods so the rate stays even, but never
-// further back than one period, so a slow frame does not cause a burst.
-void SdlClock::Pace(int targetFrameRate)
+// further back than one period, so a slow frame does not cause a burst. A
+// screenshot still to be taken needs its frames, so it keeps the loop awake.
+double SdlClock::Pace(int targetFrameRate, Stillness stillness)
 {
+    const bool quiet
+        = stillness == Stillness::Still && !renderer.PresentedLastFrame() && !renderer.IsScreenshotPending();
+    quietFrames = quiet ? quietFrames + 1 : 0;
+    if (quietFrames > QUIET_FRAMES)
+        return SleepUntilInput();
+
     const auto period = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / (targetFrameRate > 0 ? targetFrameRate : DEFAULT_FRAME_RATE)));
     const Clock::time_point now = Clock::now();
     if (renderer.HasVsync() && renderer.PresentedLastFrame() && now - frameStart >= period / 2) {
         nextFrame = now;
-        return;
+        return 0.0;
     }
     nextFrame = std::max(nextFrame + period, now - period);
     std::this_thread::sleep_until(nextFrame);
+    return 0.0;
+}
+
+// The next frame starts at once, and its own length is counted from the
+// moment the sleep ended: the sleep itself is handed back whole, beyond the
+// cap a stall gets.
+double SdlClock::SleepUntilInput()
+{
+    const Clock::time_point start = Clock::now();
+    audio.HoldIfSilent();
+    input.WaitForEvent(STILL_WAKE_MILLISECONDS);
+    audio.Release();
+    const Clock::time_point end = Clock::now();
+    frameStart += end - start;
+    nextFrame = end;
+    return std::chrono::duration<double>(end - start).count();
 }
 
 } // namespace engine

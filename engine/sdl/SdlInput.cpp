@@ -61,10 +61,17 @@ InputState SdlInput::Poll()
     return state;
 }
 
-void SdlInput::WaitUntilRestored()
+void SdlInput::WaitUntilBack()
 {
     SDL_Event event;
-    while (minimised && !quitRequested && SDL_WaitEvent(&event))
+    while (IsAway() && !quitRequested && SDL_WaitEvent(&event))
+        Handle(event);
+}
+
+void SdlInput::WaitForEvent(int milliseconds)
+{
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds))
         Handle(event);
 }
 
@@ -126,8 +133,17 @@ void SdlInput::OnWindowEvent(const SDL_WindowEvent& event)
         onWindowChanged();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         onWindowChanged();
+        break;
+    // Only a window that had the focus can lose it: without a window
+    // manager (Xvfb alone) no focus event comes and the game never stops.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        unfocused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused = false;
         break;
     case SDL_WINDOWEVENT_CLOSE:
         quitRequested = true;

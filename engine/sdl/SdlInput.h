@@ -21,23 +21,31 @@ class SdlWindow;
 // (Tab, Enter, Space, the arrows, Z and X, by the letter printed on the key)
 // are handed out with the next frame, repeats included and marked; with
 // Ctrl, Alt or the system key held they belong to the desktop, not to us.
+// Minimising the window or giving the keyboard focus to another one sends
+// the player away.
 //
 // Positions arrive already in screen pixels: the renderer's logical size
 // makes SDL map window (and hi-DPI drawable) coordinates through the
 // letterbox before the events reach us.
 class SdlInput : public InputSource {
 public:
-    // `onWindowChanged` runs when the window was exposed, resized or restored.
+    // `onWindowChanged` runs when the window was exposed, moved, resized or
+    // restored.
     SdlInput(SdlWindow& window, int screenWidth, int screenHeight, std::function<void()> onWindowChanged);
 
     InputState Poll() override;
     bool QuitRequested() const override { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
-    bool IsMinimised() const { return minimised; }
-    // Sleeps in SDL_WaitEvent until the window is back (or the game must
+    // The player is away: the window is minimised, or another window has
+    // the keyboard focus. A match must not go on meanwhile.
+    bool IsAway() const { return minimised || unfocused; }
+    // Sleeps in SDL_WaitEvent until the player is back (or the game must
     // quit), handling every event that arrives meanwhile.
-    void WaitUntilRestored();
+    void WaitUntilBack();
+    // Sleeps until the next event comes, at most `milliseconds`, and handles
+    // it; the frame that follows reads the rest.
+    void WaitForEvent(int milliseconds);
 
 private:
     void Handle(const SDL_Event& event);
@@ -59,6 +67,7 @@ private:
     bool backDown = false;
     bool backPressedSincePoll = false;
     bool minimised = false;
+    bool unfocused = false;
     bool quitRequested = false;
 };
 

@@ -18,7 +18,8 @@ namespace {
 // llvmpipe threads slow to 12 ms on a busy machine, and its vsync holds a
 // frame 16 ms), but OpenGL needs 136 to 206 ms from exec to a mapped window
 // against 52 ms, and 111 MB of peak memory on the title screen against 33 MB.
-// Idle CPU is about 0.5 % in both. "--renderer opengl" still picks OpenGL.
+// A still screen costs nothing in either. "--renderer opengl" still picks
+// OpenGL.
 constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
 
 RendererKind ChooseRenderer(const std::string& name)
@@ -40,10 +41,11 @@ RendererKind ChooseRenderer(const std::string& name)
 struct SdlPlatform::Impl {
     explicit Impl(const SdlOptions& options)
         : kind(ChooseRenderer(options.renderer))
+        , windowState(options.windowStateFile)
         , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
-              options.resourceRoot / "Icons" / "vellix_64.png")
+              options.resourceRoot / "Icons" / "vellix_64.png", windowState.Load())
         , renderer(window, kind, options.resourceRoot)
-        , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { renderer.Invalidate(); })
+        , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language)
         , clock(input, audio, renderer)
     {
@@ -54,13 +56,29 @@ struct SdlPlatform::Impl {
             });
     }
 
+    // The window is remembered as it was left, even if its last change
+    // brought no event.
+    ~Impl() { windowState.Save(window.Placement()); }
+
     static SdlWindow& Shown(SdlWindow& window)
     {
         window.Show();
         return window;
     }
 
+    // While the player is away no frame runs, so the picture is put back
+    // here; otherwise the next frame draws it.
+    void OnWindowChanged()
+    {
+        renderer.Invalidate();
+        if (input.IsAway())
+            renderer.Redraw();
+        window.NoteChange();
+        windowState.Save(window.Placement());
+    }
+
     RendererKind kind;
+    WindowStateFile windowState;
     SdlWindow window;
     SdlRenderer renderer;
     SdlInput input;
@@ -70,9 +88,16 @@ struct SdlPlatform::Impl {
     bool screenshotFailed = false;
 };
 
+// The hints are read when the video and sound subsystems start. A card game
+// played with the pointer leaves the screen saver to the desktop (SDL would
+// hold it off for as long as the window is open), and wherever the desktop
+// names the game, in the sound mixer or a list of programs, it says "Vellix"
+// rather than SDL's "My SDL application".
 SdlPlatform::SdlPlatform(const SdlOptions& options)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, APPLICATION_NAME);
     impl = std::make_unique<Impl>(options);
 }
 

@@ -14,14 +14,21 @@
 
 namespace engine {
 
+// How the desktop names the game: the window's title, the sound stream, the
+// dialogs.
+inline constexpr const char* APPLICATION_NAME = "Vellix";
+
 struct SdlOptions {
     std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
     std::string renderer; // "", "opengl" or "software"; "" picks the default
     std::optional<std::string> language; // --lang: "ja" or "en"
     std::filesystem::path screenshotFile; // --screenshot FILE
     int screenshotFrames = 0; // --frames N: write it after N frames, then quit
-    int windowWidth = 0; // 0: 9:16 at about 85 % of the display's usable height
+    int windowWidth = 0; // 0: as remembered, else 9:16 at about 85 % of the display's usable height
     int windowHeight = 0;
+    // Where the window's size, place and full screen are remembered between
+    // runs (WindowStateFile::DefaultFile()); empty: nothing is remembered.
+    std::filesystem::path windowStateFile;
 };
 
 // No display, or no window could be made. The message says which.

@@ -85,14 +85,25 @@ void SdlRenderer::Present(const DrawList& frame)
     presentedLastFrame = false;
     if (!screenshotDue && redrawFrames == 0 && lastPresented && *lastPresented == frame)
         return;
-    ++drawnFrames;
-    Draw(frame);
-    if (screenshotDue)
-        WriteScreenshot();
-    SDL_RenderPresent(renderer);
+    DrawAndPresent(frame, screenshotDue);
     lastPresented = frame;
     redrawFrames = std::max(redrawFrames - 1, 0);
     presentedLastFrame = true;
+}
+
+void SdlRenderer::Redraw()
+{
+    if (lastPresented)
+        DrawAndPresent(*lastPresented, false);
+}
+
+void SdlRenderer::DrawAndPresent(const DrawList& frame, bool withScreenshot)
+{
+    ++drawnFrames;
+    Draw(frame);
+    if (withScreenshot)
+        WriteScreenshot();
+    SDL_RenderPresent(renderer);
     pictures->EndFrame(drawnFrames);
     texts->EndFrame(drawnFrames);
 }

@@ -47,16 +47,22 @@ public:
     // if nothing changed (the first GL frame after a resize can still be
     // drawn at the old size, hence two).
     void Invalidate() { redrawFrames = 2; }
+    // Draws the last frame again at once: while the player is away no frame
+    // runs, yet a window that is uncovered or resized must not stay blank.
+    void Redraw();
+    uint64_t DrawnFrames() const { return drawnFrames; }
     // After `frames` Present calls, draw that frame, save the whole window
     // (bars included) as PNG to `file` and call `onDone` with whether the
     // picture was written (a failure is also said on standard error).
     void RequestScreenshot(std::filesystem::path file, int frames, std::function<void(bool written)> onDone);
+    bool IsScreenshotPending() const { return !screenshotFile.empty(); }
     // The whole window as it was last drawn, bars included (ARGB8888).
     SurfacePtr ReadWindow();
 
 private:
     void Create(SDL_Window* window, RendererKind wanted);
     void Draw(const DrawList& frame);
+    void DrawAndPresent(const DrawList& frame, bool withScreenshot);
     void DrawPicture(const DrawItem& item, int left, int top, int width, int height);
     void DrawLabel(const DrawItem& item, const ItemPlacement& placed);
     void CopyAt(SDL_Texture* texture, int x, int y, int width, int height, const DrawItem& item);

@@ -1,34 +1,18 @@
 #include "SdlSystem.h"
 
+#include "PosixLocale.h"
 #include "engine/core/StoreLink.h"
 
 #include <SDL.h>
 
-#include <cctype>
 #include <ctime>
 #include <iostream>
 
 namespace engine {
 
 SdlSystem::SdlSystem(std::optional<std::string> languageOverride)
-    : language(languageOverride ? *languageOverride : PreferredLanguage())
+    : language(languageOverride ? *languageOverride : PosixLocale::Language())
 {
-}
-
-// SDL reads LANG and LANGUAGE; with neither (or "C") it names no locale, and
-// the game then speaks English.
-std::string SdlSystem::PreferredLanguage()
-{
-    std::string code = "en";
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language && locales[0].language[0]) {
-            code = locales[0].language;
-            for (char& c : code)
-                c = char(std::tolower(static_cast<unsigned char>(c)));
-        }
-        SDL_free(locales);
-    }
-    return code;
 }
 
 std::string SdlSystem::SystemLanguage() const { return language; }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The operating system as the game sees it: the preferred locale's
-// language (or the --lang choice), the build's version and identifier,
+// The operating system as the game sees it: the language of the locale
+// (PosixLocale, or the --lang choice), the build's version and identifier,
 // the desktop's URL opener, the local clock and the game's console lines.
 class SdlSystem : public SystemServices {
 public:
@@ -20,9 +20,6 @@ public:
     void OpenUrl(const std::string& url) override;
     LocalTime Now() const override;
     void ConsoleLog(const std::string& line) override;
-
-    // The language of SDL's first preferred locale, "en" when there is none.
-    static std::string PreferredLanguage();
 
 private:
     std::string language;

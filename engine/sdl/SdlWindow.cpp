@@ -5,9 +5,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+// Last: X11's macros (None, Bool) would break the headers above.
+#include <SDL_syswm.h>
 
 namespace engine {
 
@@ -18,33 +22,39 @@ constexpr int DEFAULT_ASPECT_WIDTH = 9;
 constexpr int DEFAULT_ASPECT_HEIGHT = 16;
 constexpr const char* NO_DISPLAY = "no display found (DISPLAY is not set or the X server cannot be reached)";
 
+SDL_Rect UsableBounds(int display)
+{
+    SDL_Rect usable { 0, 0, 576, 1024 };
+    SDL_GetDisplayUsableBounds(display, &usable);
+    return usable;
+}
+
 } // namespace
 
-SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile)
+SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
+    std::optional<WindowPlacement> remembered)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(NO_DISPLAY);
     try {
         RequireDisplay();
-        if (width <= 0 || height <= 0) {
-            SDL_Rect usable { 0, 0, 576, 1024 };
-            SDL_GetDisplayUsableBounds(0, &usable);
-            height = int(std::lround(usable.h * DEFAULT_HEIGHT_SHARE));
-            width = height * DEFAULT_ASPECT_WIDTH / DEFAULT_ASPECT_HEIGHT;
-        }
+        const SDL_Rect place = OpeningPlace(width, height, remembered);
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (forOpenGl)
             flags |= SDL_WINDOW_OPENGL;
-        window = SDL_CreateWindow("Vellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        window = SDL_CreateWindow(APPLICATION_NAME, place.x, place.y, place.w, place.h, flags);
         if (!window && forOpenGl) // no OpenGL here: the renderer will draw in software
-            window = SDL_CreateWindow(
-                "Vellix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags & ~SDL_WINDOW_OPENGL);
+            window = SDL_CreateWindow(APPLICATION_NAME, place.x, place.y, place.w, place.h, flags & ~SDL_WINDOW_OPENGL);
         if (!window)
             throw DisplayError(std::string("the window cannot be opened (") + SDL_GetError() + ")");
+        // A window made smaller on purpose (the tests' 90 x 160) keeps its size.
+        SDL_SetWindowMinimumSize(window, std::min(place.w, MIN_WIDTH), std::min(place.h, MIN_HEIGHT));
     } catch (...) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
+    windowed = CurrentPlace();
+    fullscreenOnShow = remembered && remembered->fullscreen && (width <= 0 || height <= 0);
     SetIcon(iconFile);
 }
 
@@ -66,6 +76,43 @@ void SdlWindow::RequireDisplay()
         throw DisplayError(NO_DISPLAY);
 }
 
+// The remembered size is kept within the minimum and the display it opens
+// on; a place that lies off every display (a monitor since unplugged) opens
+// centred instead.
+SDL_Rect SdlWindow::OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered)
+{
+    SDL_Rect place { int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height };
+    if (width > 0 && height > 0)
+        return place;
+    if (!remembered) {
+        place.h = int(std::lround(UsableBounds(0).h * DEFAULT_HEIGHT_SHARE));
+        place.w = place.h * DEFAULT_ASPECT_WIDTH / DEFAULT_ASPECT_HEIGHT;
+        return place;
+    }
+    const int display = DisplayShowing({ remembered->x, remembered->y, remembered->width, remembered->height });
+    const SDL_Rect usable = UsableBounds(std::max(display, 0));
+    place.w = std::min(std::max(remembered->width, MIN_WIDTH), usable.w);
+    place.h = std::min(std::max(remembered->height, MIN_HEIGHT), usable.h);
+    if (display >= 0) {
+        place.x = remembered->x;
+        place.y = remembered->y;
+    }
+    return place;
+}
+
+// The first display that shows enough of the rectangle, or -1.
+int SdlWindow::DisplayShowing(const SDL_Rect& rect)
+{
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds {};
+        SDL_Rect shown {};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&rect, &bounds, &shown)
+            && shown.w >= MIN_VISIBLE && shown.h >= MIN_VISIBLE)
+            return display;
+    }
+    return -1;
+}
+
 void SdlWindow::SetIcon(const std::filesystem::path& iconFile)
 {
     std::error_code error;
@@ -75,12 +122,84 @@ void SdlWindow::SetIcon(const std::filesystem::path& iconFile)
         SDL_SetWindowIcon(window, icon.get());
 }
 
-void SdlWindow::Show() { SDL_ShowWindow(window); }
-
-void SdlWindow::ToggleFullscreen()
+// Full screen is set only now, after the renderer took the game's screen
+// from the windowed size: a start in full screen shows what a start in the
+// window and F11 would.
+void SdlWindow::Show()
 {
-    const bool isFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreenOnShow)
+        SetFullscreen(true);
+    fullscreenOnShow = false;
+    SDL_ShowWindow(window);
+}
+
+bool SdlWindow::IsFullscreen() const
+{
+    return coveringDisplay || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+void SdlWindow::SetFullscreen(bool fullscreen)
+{
+    if (fullscreen == IsFullscreen())
+        return;
+    NoteChange();
+    if (!coveringDisplay && HasWindowManager()) {
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    coveringDisplay = fullscreen;
+    SDL_Rect display {};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display);
+    PutAt(fullscreen ? display : windowed);
+}
+
+void SdlWindow::NoteChange()
+{
+    const Uint32 away = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if (!coveringDisplay && (SDL_GetWindowFlags(window) & away) == 0)
+        windowed = CurrentPlace();
+}
+
+WindowPlacement SdlWindow::Placement() const
+{
+    return { windowed.x, windowed.y, windowed.w, windowed.h, IsFullscreen() };
+}
+
+// SDL tells where the window's inside is, but a window manager puts a new
+// window's frame at the place asked for; the place kept is the frame's, or
+// the window would creep down by its title bar at every start.
+SDL_Rect SdlWindow::CurrentPlace() const
+{
+    SDL_Rect place {};
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        place.x -= left;
+        place.y -= top;
+    }
+    return place;
+}
+
+void SdlWindow::PutAt(const SDL_Rect& place)
+{
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+// An X window manager owns the selection WM_S<screen> (ICCCM); one that
+// does not will not do full screen either. Other systems always have one.
+bool SdlWindow::HasWindowManager() const
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != 0;
 }
 
 } // namespace engine

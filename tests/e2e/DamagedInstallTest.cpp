@@ -52,9 +52,9 @@ protected:
     GameRun Game(const std::string& options)
     {
         const std::string command = "DISPLAY=" + server->Display()
-            + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 VELLIX_RESOURCES=" + Resources().string()
-            + " timeout 60 " VELLIX_BIN_DIR "/vellix --data-dir " + (root.Path() / "data").string() + " " + options
-            + " > /dev/null 2> " + (root.Path() / "err").string();
+            + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 XDG_CONFIG_HOME=" + (root.Path() / "config").string()
+            + " VELLIX_RESOURCES=" + Resources().string() + " timeout 60 " VELLIX_BIN_DIR "/vellix --data-dir "
+            + (root.Path() / "data").string() + " " + options + " > /dev/null 2> " + (root.Path() / "err").string();
         const int status = std::system(command.c_str());
         return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(root.Path() / "err") };
     }

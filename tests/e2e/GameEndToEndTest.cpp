@@ -90,6 +90,8 @@ public:
         pid = ::fork();
         if (pid == 0) {
             ::setenv("DISPLAY", display.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (logs / "config").c_str(), 1); // not the developer's window
+
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             ::setenv("SDL_VIDEODRIVER", "x11", 1);
             std::freopen((logs / "out").c_str(), "w", stdout);
@@ -124,6 +126,7 @@ public:
     }
 
     bool IsOpen() const { return window != 0 && width > 0 && height > 0 && halfHeight > 0.0f; }
+    unsigned long Window() const { return window; }
     float HalfWidth() const { return halfHeight * static_cast<float>(width) / static_cast<float>(height); }
     float HalfHeight() const { return halfHeight; }
 
@@ -185,6 +188,11 @@ public:
     }
     void Key(const std::string& key) { Xdotool("key --window " + std::to_string(window) + " " + key); }
 
+    bool IsRunning()
+    {
+        exited = exited || ::waitpid(pid, nullptr, WNOHANG) == pid;
+        return !exited;
+    }
     // The game's exit status once it has ended by itself, or -1.
     int WaitForExit()
     {
@@ -387,6 +395,48 @@ TEST_F(GameEndToEnd, KeysAloneFromTheTitleIntoAMatchThroughRealXInput)
         }
     }
     EXPECT_TRUE(played) << "no card could be put on a pile by keys";
+}
+
+// A second game on the same data directory, as when the game is started
+// again from the desktop's menu: it says why it stops on standard error and
+// in a dialog, and ends once the dialog is closed; the first one plays on.
+TEST_F(GameEndToEnd, ASecondLaunchSaysSoInADialog)
+{
+    game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
+    ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
+    const std::string x = "DISPLAY=" + server->Display() + " ";
+    const pid_t second = ::fork();
+    if (second == 0) {
+        ::setenv("DISPLAY", server->Display().c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        std::freopen((root / "second-err").c_str(), "w", stderr);
+        ::execl(VELLIX_BIN_DIR "/vellix", "vellix", "--data-dir", (root / "data").c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // SDL's dialog names itself in a way xdotool cannot read, so its window
+    // is found in xwininfo's list: "0x600002 "Vellix": ..." beside the game's.
+    std::string dialog;
+    for (int i = 0; i < MAX_SHOTS_PER_STEP && dialog.empty(); ++i) {
+        std::istringstream windows(Output(x + "xwininfo -root -children"));
+        for (std::string id, name; windows >> id && std::getline(windows, name);)
+            if (name.starts_with(" \"Vellix\":") && std::stoul(id, nullptr, 16) != game->Window())
+                dialog = id;
+        ::usleep(SHOT_PAUSE_MICROSECONDS);
+    }
+    EXPECT_FALSE(dialog.empty()) << "no dialog";
+    std::system((x + "xdotool key --window " + dialog + " Return").c_str());
+    int status = -1;
+    for (int i = 0; i < MAX_SHOTS_PER_STEP && ::waitpid(second, &status, WNOHANG) != second; ++i)
+        ::usleep(SHOT_PAUSE_MICROSECONDS);
+    if (!WIFEXITED(status)) {
+        ::kill(second, SIGKILL);
+        ::waitpid(second, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the second game did not end after the dialog";
+    EXPECT_EQ(ReadAll(root / "second-err"),
+        "vellix: another Vellix is already running with the data directory " + (root / "data").string() + "\n");
+    EXPECT_TRUE(game->IsRunning());
 }
 
 } // namespace

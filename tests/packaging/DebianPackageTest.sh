@@ -72,7 +72,8 @@ done
 
 [ "$(env -u VELLIX_RESOURCES "$root/usr/$bindir/vellix" --version)" = "vellix $version" ] \
     || fail "the installed game does not tell its version"
-env -u VELLIX_RESOURCES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$root/usr/$bindir/vellix" \
+env -u VELLIX_RESOURCES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" \
+    "$root/usr/$bindir/vellix" \
     --data-dir "$work/data" --no-ads --screenshot "$work/title.png" --frames 5 >/dev/null 2>"$work/game.log" \
     || fail "the installed game does not start: $(cat "$work/game.log")"
 if grep -q 'missing\|cannot' "$work/game.log"; then

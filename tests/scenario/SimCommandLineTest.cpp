@@ -20,6 +20,15 @@ TEST(SimCommandLineTest, ReadsEveryOption)
     EXPECT_FALSE(line.help);
 }
 
+// The GNU shapes: a value after '=', and "--" ending the options.
+TEST(SimCommandLineTest, ReadsValuesAfterEquals)
+{
+    const SimCommandLine line = SimCommandLine::Parse({ "--seed=7", "--screen=720x1280", "--script=-", "--" });
+    EXPECT_EQ(line.runner.run.seed, 7u);
+    EXPECT_EQ(line.runner.run.screenWidth, 720);
+    EXPECT_EQ(line.scriptPath, "-");
+}
+
 TEST(SimCommandLineTest, DefaultsToStandardInputAndAPortraitScreenInMemory)
 {
     const SimCommandLine line = SimCommandLine::Parse({});
@@ -41,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SimCommandLineBad,
         std::vector<std::string> { "--lang", "fr" }, std::vector<std::string> { "--screen", "1080" },
         std::vector<std::string> { "--screen", "0x1920" }, std::vector<std::string> { "--screen", "1080x99999" },
         std::vector<std::string> { "--screen", "x1920" }, std::vector<std::string> { "--data-dir", "" },
-        std::vector<std::string> { "--script" }));
+        std::vector<std::string> { "--script" }, std::vector<std::string> { "--script=" },
+        std::vector<std::string> { "--autoplay", "0" }, std::vector<std::string> { "script.txt" }));
 
 } // namespace

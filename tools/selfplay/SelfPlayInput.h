@@ -15,6 +15,7 @@ public:
 
     engine::InputState Poll() override;
     bool QuitRequested() const override { return platform.QuitRequested(); }
+    bool NeedsEveryFrame() const override { return true; }
 
 private:
     engine::InputSource& platform;

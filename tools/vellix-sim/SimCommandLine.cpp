@@ -2,10 +2,10 @@
 
 #include "AdSdkNodeName.h"
 
-#include <charconv>
-#include <limits>
-
 namespace {
+
+using engine::OptionScanner;
+using Takes = OptionScanner::Takes;
 
 constexpr int MAX_SCREEN_PIXELS = 16384;
 
@@ -13,19 +13,13 @@ constexpr int MAX_SCREEN_PIXELS = 16384;
 // debug flag, as the scene's own field would.
 constexpr const char* DEBUG_OVERRIDES = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
 
-template <class Number> bool ParseWhole(std::string_view text, Number& value)
-{
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 void ParseScreen(const std::string& text, engine::HeadlessOptions& run)
 {
     const size_t x = text.find('x');
     int width = 0;
     int height = 0;
-    if (x == std::string::npos || !ParseWhole(std::string_view(text).substr(0, x), width)
-        || !ParseWhole(std::string_view(text).substr(x + 1), height) || width <= 0 || height <= 0
+    if (x == std::string::npos || !OptionScanner::ParseWhole(std::string_view(text).substr(0, x), width)
+        || !OptionScanner::ParseWhole(std::string_view(text).substr(x + 1), height) || width <= 0 || height <= 0
         || width > MAX_SCREEN_PIXELS || height > MAX_SCREEN_PIXELS)
         throw BadOption("--screen wants WIDTHxHEIGHT in pixels (1 to " + std::to_string(MAX_SCREEN_PIXELS)
             + " each), not '" + text + "'");
@@ -42,44 +36,36 @@ SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
     run.version = VELLIX_VERSION;
     run.identifier = VELLIX_APP_ID;
 
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size())
-                throw BadOption(option + " needs a value");
-            return arguments[++i];
-        };
+    OptionScanner scanner(arguments,
+        { { "--help", Takes::Nothing }, { "-h", Takes::Nothing }, { "--seed", Takes::Value },
+            { "--data-dir", Takes::Value }, { "--lang", Takes::Value }, { "--screen", Takes::Value },
+            { "--no-ads", Takes::Nothing }, { "--debug", Takes::Nothing }, { "--autoplay", Takes::Value },
+            { "--script", Takes::Value } });
+    while (const auto found = scanner.Next()) {
+        const std::string_view option = found->name;
+        const std::string& value = found->value;
         if (option == "--help" || option == "-h") {
             line.help = true;
         } else if (option == "--seed") {
-            const std::string& seed = value();
-            if (!ParseWhole(seed, run.seed))
-                throw BadOption("--seed wants a whole number from 0 to "
-                    + std::to_string(std::numeric_limits<uint64_t>::max()) + ", not '" + seed + "'");
+            run.seed = OptionScanner::WholeNumber<uint64_t>(option, value, 0);
         } else if (option == "--data-dir") {
-            line.runner.dataDirectory = value();
+            line.runner.dataDirectory = value;
             if (line.runner.dataDirectory.empty())
                 throw BadOption("--data-dir wants a directory");
         } else if (option == "--lang") {
-            run.language = value();
-            if (run.language != "ja" && run.language != "en")
-                throw BadOption("--lang wants ja or en, not '" + run.language + "'");
+            run.language = OptionScanner::OneOf(option, value, { "ja", "en" });
         } else if (option == "--screen") {
-            ParseScreen(value(), run);
+            ParseScreen(value, run);
         } else if (option == "--no-ads") {
             run.omitNodes = { std::string(AD_SDK_NODE_NAME) };
         } else if (option == "--debug") {
             run.sceneOverrides = DEBUG_OVERRIDES;
         } else if (option == "--autoplay") {
-            const std::string& matches = value();
-            if (!ParseWhole(matches, line.autoplayMatches) || line.autoplayMatches < 1)
-                throw BadOption("--autoplay wants a number of matches of at least 1, not '" + matches + "'");
+            line.autoplayMatches = OptionScanner::WholeNumber<int>(option, value, 1);
         } else if (option == "--script") {
-            line.scriptPath = value();
+            line.scriptPath = value;
             if (line.scriptPath.empty())
                 throw BadOption("--script wants a file, or - for standard input");
-        } else {
-            throw BadOption("unknown option '" + option + "'");
         }
     }
     return line;
@@ -89,7 +75,8 @@ std::string SimCommandLine::Usage()
 {
     return R"(usage: vellix-sim [OPTIONS]
 Runs the game's first scene without a window and carries out a script, one
-command a line, from --script FILE or standard input.
+command a line, from --script FILE or standard input. A value follows its
+option as the next word or after '=' (--seed=7).
 
 options:
   --seed N        seed of the random generator (default 1)

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ScriptRunner.h"
+#include "engine/core/OptionScanner.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // vellix-sim's command line: --seed N, --data-dir DIR, --lang ja|en,
-// --screen WxH, --no-ads, --debug, --script FILE, --autoplay N, --help. Kept apart from
-// main so that a bad option is tested like any other input.
+// --screen WxH, --no-ads, --debug, --script FILE, --autoplay N, --help, read
+// the GNU way (OptionScanner). Kept apart from main so that a bad option is
+// tested like any other input.
 struct SimCommandLine {
     ScriptRunner::Options runner;
     std::string scriptPath = "-"; // "-": standard input
@@ -20,6 +21,4 @@ struct SimCommandLine {
     static std::string Usage();
 };
 
-struct BadOption : std::invalid_argument {
-    using std::invalid_argument::invalid_argument;
-};
+using BadOption = engine::BadOption;

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     try {
         line = SimCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const BadOption& error) {
-        std::cerr << "vellix-sim: " << error.what() << "\n\n" << SimCommandLine::Usage();
+        std::cerr << engine::OptionScanner::Complaint("vellix-sim", error);
         return ScriptRunner::EXIT_BAD_LINE;
     }
     if (line.help) {

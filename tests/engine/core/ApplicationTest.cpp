@@ -55,6 +55,48 @@ TEST_F(ApplicationTest, StartsTheFirstSceneRunsFramesAndStopsWhenTheGameQuits)
     EXPECT_EQ(Scene::Current(), nullptr);
 }
 
+// A clock that tells each frame's stillness and sleeps as long as it is told.
+class SleepyClock : public FrameClock {
+public:
+    double Advance() override { return HeadlessClock::kFrameSeconds; }
+    double Pace(int, Stillness stillness) override
+    {
+        seen.push_back(stillness);
+        return stillness == Stillness::Still ? sleep : 0.0;
+    }
+    std::vector<Stillness> seen;
+    double sleep = 0.0;
+};
+
+// Input that comes with no event behind it, as the self-play bot's.
+class BotInput : public ScriptedInput {
+public:
+    using ScriptedInput::ScriptedInput;
+    bool NeedsEveryFrame() const override { return true; }
+};
+
+// The clock hears whether the frame left the scene still, and the time it
+// slept on it passes as game time.
+TEST_F(ApplicationTest, AStillSceneMaySleepAndItsTimeStillPasses)
+{
+    WriteResource("Scenes/Main.json", R"({"nodes": [{"name": "Main"}]})");
+    SleepyClock sleepy;
+    sleepy.sleep = 5.0;
+    ApplicationOptions options;
+    options.resourceRoot = root;
+    Application app(Platform { sleepy, input, renderer, audio, system, store }, registry, options);
+    app.Start();
+    app.RunFrame();
+    EXPECT_EQ(sleepy.seen, std::vector<Stillness> { Stillness::Still });
+    EXPECT_DOUBLE_EQ(app.GetScene().Time(), HeadlessClock::kFrameSeconds + 5.0);
+
+    BotInput bot { 1080, 1920 };
+    Application played(Platform { sleepy, bot, renderer, audio, system, store }, registry, options);
+    played.Start();
+    played.RunFrame();
+    EXPECT_EQ(sleepy.seen.back(), Stillness::Moving);
+}
+
 TEST_F(ApplicationTest, MissingFirstSceneFailsAtStart)
 {
     auto app = Make();

@@ -57,6 +57,27 @@ TEST_F(SdlAudioTest, ClipsPlayOnTheirVoicesAndStop)
     EXPECT_TRUE(audio.IsPlaying(music));
 }
 
+// While the loop sleeps, a silent device is held (its thread stops) and a
+// playing one is not; a paused voice is silent. Released, it plays on.
+TEST_F(SdlAudioTest, OnlyASilentDeviceIsHeld)
+{
+    SdlAudio audio;
+    const ClipId clip = audio.LoadClip(files.Sound("0", 2.0).string());
+    const VoiceId effect = audio.CreateVoice(VoiceKind::Effect);
+    audio.HoldIfSilent();
+    EXPECT_TRUE(audio.IsHeld());
+    audio.Release();
+    audio.Play(effect, clip, WrapMode::Once, "Sounds/0");
+    audio.HoldIfSilent();
+    EXPECT_FALSE(audio.IsHeld());
+    audio.Pause(effect);
+    audio.HoldIfSilent();
+    EXPECT_TRUE(audio.IsHeld());
+    audio.Release();
+    audio.Resume(effect);
+    EXPECT_TRUE(audio.IsPlaying(effect));
+}
+
 TEST_F(SdlAudioTest, MissingOrBrokenClipsAreSilence)
 {
     SdlAudio audio;

@@ -119,6 +119,25 @@ TEST_F(SdlInputTest, TapsBetweenFramesAreQueuedOneEdgePerFrame)
     EXPECT_FALSE(frames[4].wentDown || frames[4].released || frames[4].pointerHeld);
 }
 
+// A pointer that moves on after pressing, before the next frame begins:
+// the press lands where the button went down, the movement comes after.
+TEST_F(SdlInputTest, APressIsSeenWhereItHappenedThoughThePointerMovedOn)
+{
+    Button(true, 10, 20);
+    Move(40, 50);
+    const InputState press = input->Poll();
+    EXPECT_TRUE(press.wentDown);
+    EXPECT_EQ(press.pointer, (Vec2 { 10, 20 }));
+    const InputState after = input->Poll();
+    EXPECT_EQ(after.pointer, (Vec2 { 40, 50 }));
+    EXPECT_EQ(after.pointerDelta, (Vec2 { 30, 30 }));
+    Button(false, 40, 50);
+    Move(70, 80);
+    const InputState release = input->Poll();
+    EXPECT_TRUE(release.released);
+    EXPECT_EQ(release.pointer, (Vec2 { 40, 50 }));
+}
+
 TEST_F(SdlInputTest, AFingerDrivesThePointerInScreenPixels)
 {
     Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
@@ -210,11 +229,27 @@ TEST_F(SdlInputTest, ExposureRedrawsAndMinimisingIsTracked)
     EXPECT_EQ(windowChanges, 1);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     input->Poll();
-    EXPECT_TRUE(input->IsMinimised());
+    EXPECT_TRUE(input->IsAway());
     WindowEvent(SDL_WINDOWEVENT_RESTORED);
-    input->WaitUntilRestored();
-    EXPECT_FALSE(input->IsMinimised());
+    input->WaitUntilBack();
+    EXPECT_FALSE(input->IsAway());
     EXPECT_EQ(windowChanges, 2);
+}
+
+// Another window taking the keyboard focus sends the player away as
+// minimising does; the player is back only once both are undone.
+TEST_F(SdlInputTest, LosingTheFocusSendsThePlayerAway)
+{
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    input->Poll();
+    EXPECT_TRUE(input->IsAway());
+    WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    input->Poll();
+    EXPECT_TRUE(input->IsAway());
+    WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    input->WaitUntilBack();
+    EXPECT_FALSE(input->IsAway());
 }
 
 TEST_F(SdlInputTest, ScreenSizeIsTheGameScreen)

@@ -8,34 +8,13 @@ using namespace engine;
 
 namespace {
 
-struct LocaleCase {
-    const char* locales; // SDL_PREFERRED_LOCALES
-    const char* lang; // LANG
-    const char* language;
-};
-
-class SdlSystemLanguage : public testing::TestWithParam<LocaleCase> { };
-
-TEST_P(SdlSystemLanguage, ComesFromThePreferredLocale)
-{
-    const LocaleCase& c = GetParam();
-    c.locales ? setenv("SDL_PREFERRED_LOCALES", c.locales, 1) : unsetenv("SDL_PREFERRED_LOCALES");
-    setenv("LANG", c.lang, 1);
-    unsetenv("LANGUAGE");
-    EXPECT_EQ(SdlSystem(std::nullopt).SystemLanguage(), c.language);
-    unsetenv("SDL_PREFERRED_LOCALES");
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, SdlSystemLanguage,
-    testing::Values(LocaleCase { "ja_JP", "C", "ja" }, LocaleCase { "en_GB,ja", "C", "en" },
-        LocaleCase { nullptr, "ja_JP.UTF-8", "ja" }, LocaleCase { nullptr, "C", "en" },
-        LocaleCase { nullptr, "C.UTF-8", "en" }));
-
+// --lang wins over every locale variable.
 TEST(SdlSystem, LangOptionOverridesTheLocale)
 {
-    setenv("SDL_PREFERRED_LOCALES", "ja_JP", 1);
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
     EXPECT_EQ(SdlSystem(std::string("en")).SystemLanguage(), "en");
-    unsetenv("SDL_PREFERRED_LOCALES");
+    EXPECT_EQ(SdlSystem(std::nullopt).SystemLanguage(), "ja");
+    unsetenv("LC_ALL");
 }
 
 TEST(SdlSystem, ConsoleLinesGoToStandardOutput)

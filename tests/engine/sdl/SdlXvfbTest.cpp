@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 // Last: X11's macros (None, Bool) would break the headers above.
@@ -75,6 +78,18 @@ protected:
         return false;
     }
 
+    static std::string Output(const std::string& command)
+    {
+        std::string text;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                text.append(buffer, got);
+            ::pclose(pipe);
+        }
+        return text;
+    }
+
     unsigned long XWindow()
     {
         SDL_SysWMinfo info;
@@ -107,6 +122,47 @@ TEST_F(SdlXvfbTest, AnXClickReachesThePointerThroughTheLetterbox)
     InputState release;
     ASSERT_TRUE(PollUntil([](const InputState& s) { return s.released; }, &release));
     EXPECT_FALSE(release.pointerHeld);
+}
+
+// With no window manager to make the window full screen (Xvfb alone), F11
+// lays the window over the whole screen itself: the whole table shows,
+// letterboxed, and a second F11 puts the window back where it was.
+TEST_F(SdlXvfbTest, FullScreenWithoutAWindowManagerShowsTheWholeTable)
+{
+    SDL_Renderer* drawing = SDL_GetRenderer(window->Raw());
+    auto scale = [&] {
+        float x = 0.0f, y = 0.0f;
+        SDL_RenderGetScale(drawing, &x, &y);
+        return std::min(x, y);
+    };
+    // As the X server has it: SDL's own idea could be wrong, which is the
+    // fault this test is about.
+    auto windowSize = [&] {
+        std::istringstream lines(Output("xwininfo -id " + std::to_string(XWindow())));
+        std::pair<int, int> size;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("  Width: "))
+                size.first = std::stoi(line.substr(9));
+            if (line.starts_with("  Height: "))
+                size.second = std::stoi(line.substr(10));
+        }
+        return size;
+    };
+    window->ToggleFullscreen();
+    // 1280 x 1024 shows the 90 x 160 screen 6.4 times, 576 pixels wide,
+    // with 352 pixels of bar (55 screen pixels) on either side.
+    ASSERT_TRUE(PollUntil([&](const InputState&) { return scale() == 6.4f; })) << "scale " << scale();
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(drawing, &viewport);
+    EXPECT_NEAR(viewport.x, 55, 1);
+    EXPECT_EQ(windowSize(), (std::pair { 1280, 1024 }));
+    EXPECT_TRUE(window->IsFullscreen());
+    EXPECT_EQ(window->Placement().width, 90);
+
+    window->ToggleFullscreen();
+    ASSERT_TRUE(PollUntil([&](const InputState&) { return scale() == 1.0f; })) << "scale " << scale();
+    EXPECT_EQ(windowSize(), (std::pair { 90, 160 }));
+    EXPECT_FALSE(window->IsFullscreen());
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// Where a remembered window opens on SDL's dummy display (1024 x 768).
+struct OpeningCase {
+    const char* name;
+    WindowPlacement remembered;
+    bool placeKept;
+    int width;
+    int height;
+};
+
+class SdlWindowOpening : public testing::TestWithParam<OpeningCase> {
+protected:
+    SdlWindowOpening() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_P(SdlWindowOpening, KeepsToTheMinimumAndTheDisplay)
+{
+    const OpeningCase& c = GetParam();
+    SdlWindow window(0, 0, false, {}, c.remembered);
+    SDL_Rect display {};
+    SDL_GetDisplayBounds(0, &display);
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window.Raw(), &x, &y);
+    SDL_GetWindowSize(window.Raw(), &width, &height);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    EXPECT_EQ(x, c.placeKept ? c.remembered.x : (display.w - width) / 2);
+    EXPECT_EQ(y, c.placeKept ? c.remembered.y : (display.h - height) / 2);
+    EXPECT_EQ(window.Placement(), (WindowPlacement { x, y, width, height, false }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, SdlWindowOpening,
+    testing::Values(OpeningCase { "AsLeft", { 100, 50, 300, 500, false }, true, 300, 500 },
+        OpeningCase {
+            "BelowTheMinimum", { 100, 50, 100, 100, false }, true, SdlWindow::MIN_WIDTH, SdlWindow::MIN_HEIGHT },
+        OpeningCase { "BeyondTheDisplay", { 0, 0, 3000, 3000, false }, true, 1024, 768 },
+        OpeningCase { "OffEveryDisplay", { 5000, -4000, 300, 500, false }, false, 300, 500 },
+        OpeningCase { "BarelyOnTheDisplay", { 1000, 100, 300, 500, false }, false, 300, 500 }),
+    [](const testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
+
+class SdlWindowTest : public testing::Test {
+protected:
+    SdlWindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+// The player cannot shrink the window below a quarter of the design size;
+// a window made smaller on purpose keeps its own size as the least.
+TEST_F(SdlWindowTest, HasAMinimumSize)
+{
+    int width = 0, height = 0;
+    {
+        SdlWindow window(0, 0, false, {});
+        SDL_GetWindowMinimumSize(window.Raw(), &width, &height);
+        EXPECT_EQ(width, SdlWindow::MIN_WIDTH);
+        EXPECT_EQ(height, SdlWindow::MIN_HEIGHT);
+    }
+    SdlWindow small(90, 160, false, {});
+    SDL_GetWindowMinimumSize(small.Raw(), &width, &height);
+    EXPECT_EQ(width, 90);
+    EXPECT_EQ(height, 160);
+}
+
+// Left in full screen, the window opens in full screen, but only once it is
+// shown; what it remembers is still its windowed place.
+TEST_F(SdlWindowTest, FullScreenComesBackOnShow)
+{
+    SdlWindow window(0, 0, false, {}, WindowPlacement { 100, 50, 300, 500, true });
+    EXPECT_FALSE(window.IsFullscreen());
+    window.Show();
+    EXPECT_TRUE(window.IsFullscreen());
+    window.NoteChange();
+    EXPECT_EQ(window.Placement(), (WindowPlacement { 100, 50, 300, 500, true }));
+    window.ToggleFullscreen();
+    EXPECT_FALSE(window.IsFullscreen());
+}
+
+} // namespace
