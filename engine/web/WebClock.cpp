@@ -44,7 +44,11 @@ double WebClock::Advance()
     return std::clamp((nowMs - previous) / 1000.0, 0.0, MAX_FRAME_SECONDS);
 }
 
-void WebClock::Pace(int targetFrameRate) { periodMs = 1000.0 / (targetFrameRate > 0 ? targetFrameRate : 60); }
+double WebClock::Pace(int targetFrameRate, Stillness)
+{
+    periodMs = 1000.0 / (targetFrameRate > 0 ? targetFrameRate : 60);
+    return 0.0;
+}
 
 EM_BOOL WebClock::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self)
 {

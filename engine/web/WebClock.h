@@ -25,8 +25,10 @@ public:
     bool IsFrameDue(double nowMs);
 
     double Advance() override;
-    // The browser paces the frames; this only notes the rate asked for.
-    void Pace(int targetFrameRate) override;
+    // The browser paces the frames; this only notes the rate asked for. It
+    // never sleeps: a still page costs the browser next to nothing between
+    // animation frames, and the drawing of an unchanged frame is skipped.
+    double Pace(int targetFrameRate, Stillness stillness) override;
 
     bool IsHidden() const { return hidden; }
 
