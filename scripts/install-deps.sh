@@ -1,6 +1,6 @@
 # Installs the Debian packages that building, playing and testing Vellix
-# need, when any of them is missing. Sourced by play.sh, test.sh and
-# package.sh; runs apt-get through sudo unless it already runs as root (CI
+# need, when any of them is missing. Sourced by play.sh, test.sh, package.sh
+# and web.sh; runs apt-get through sudo unless it already runs as root (CI
 # runs as root, without standard input, so nothing here may ask a
 # question). A script that needs more than these calls vellix_install_deps
 # again with the extra packages.
@@ -18,11 +18,14 @@ VELLIX_PACKAGES=(
 )
 
 # The web's asset pipeline (MP3 encoder, PNG optimisers, font subsetter and
-# its WOFF2 compressor, pictures and samples in Python) and the browser the
-# web tests drive. Node comes as Debian's nodejs unless a newer one is there.
+# its WOFF2 compressor, pictures and samples in Python), Emscripten (with its
+# clang, lld and binaryen) and the acorn module its JavaScript optimiser
+# loads, and the browser the web tests drive. Node comes as Debian's nodejs
+# unless a newer one is there.
 VELLIX_WEB_PACKAGES=(
     lame optipng pngquant fontconfig
     python3 python3-fonttools python3-brotli python3-pil python3-numpy
+    emscripten node-acorn
     chromium nodejs
 )
 

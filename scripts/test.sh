@@ -9,7 +9,9 @@
 #      own tests, and the browser harness's tests in headless Chromium;
 #   4. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
 #      running every test that needs no display, on the pictures and sounds
-#      that the Release build generated.
+#      that the Release build generated;
+#   4. the browser version (scripts/web.sh --build-only, into build/web) and
+#      the game's tests in headless Chromium (tests/web/game).
 # Installs the Debian packages it needs first, when any is missing.
 set -euo pipefail
 
@@ -32,7 +34,9 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 
 echo "== web assets and the browser harness"
 vellix_install_web_deps
-build/release/bin/vellix-texts build/release/resources > build/web-texts.txt
+# The page's own notes are shown in the game's font too.
+{ build/release/bin/vellix-texts build/release/resources; /usr/bin/python3 app/web/page-texts.py app/web/index.html; } \
+    > build/web-texts.txt
 tools/webassets/make-web-assets build/release/resources build/web-texts.txt build/web-assets
 /usr/bin/python3 -m unittest discover -s tests/webassets -t tests/webassets
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && node --test harness-tests/)
@@ -46,5 +50,11 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIX_SANITIZE=ON 
     -DVELLIX_WITH_BENCH=OFF -DVELLIX_SHARED_RESOURCES="$PWD/build/release/resources"
 cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
+
+echo "== web build and the game's browser tests"
+bash scripts/web.sh --build-only --assets build/web-assets
+# The bot's three matches take two minutes of real time; the other files
+# run beside them.
+node --test --test-concurrency=3 tests/web/game/
 
 echo "== all tests passed"

@@ -39,6 +39,7 @@ struct ApplicationOptions {
     // {"<node path>": {"<component type>": {"<field>": value}}}, e.g.
     // {"MainManager": {"MainManager": {"isDebug": true}}} for --debug.
     std::string sceneOverrides;
+    std::string soundExtension = ".wav"; // the kind of sound file the backend plays
     int screenWidth = 1080; // the game's screen in pixels, fixed at start
     int screenHeight = 1920;
 };

@@ -39,9 +39,10 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height)
 
 } // namespace
 
-Resources::Resources(std::filesystem::path root, AudioBackend& audio)
+Resources::Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension)
     : root(std::move(root))
     , audio(audio)
+    , soundExtension(std::move(soundExtension))
 {
 }
 
@@ -77,7 +78,7 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
     // A file that is there but cannot be decoded is the backend's to report:
     // it knows why, and the player reads about it once.
     AudioClip clip { std::string(resourcePath) };
-    std::filesystem::path file = FilePath(resourcePath, ".wav");
+    std::filesystem::path file = FilePath(resourcePath, soundExtension);
     std::error_code error;
     if (std::filesystem::exists(file, error))
         clip.id = audio.LoadClip(file.string());

@@ -30,14 +30,15 @@ struct AudioClip {
     bool IsValid() const { return id != 0; }
 };
 
-// The resource tree: pictures (.png), sounds (.wav), node templates and
+// The resource tree: pictures (.png), sounds (.wav, or the kind of file the
+// audio backend plays, such as the browser's .mp3), node templates and
 // scenes (.json), all named by path without extension ("Trumps/s01",
 // "Sounds/bgm_00", "Prefabs/GameManager"). Everything is loaded once and
 // cached, so asking again is cheap. Pictures are not decoded here: only the
 // size is read from the file header; drawing backends decode on first draw.
 class Resources {
 public:
-    Resources(std::filesystem::path root, AudioBackend& audio);
+    Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension = ".wav");
     ~Resources();
 
     const std::filesystem::path& Root() const { return root; }
@@ -56,6 +57,7 @@ public:
 private:
     std::filesystem::path root;
     AudioBackend& audio;
+    std::string soundExtension;
     std::map<std::string, Picture, std::less<>> pictures;
     std::map<std::string, AudioClip, std::less<>> clips;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templates;

@@ -30,7 +30,7 @@ void RoutineScheduler::Stop(uint64_t id)
     Entry* entry = FindEntry(id);
     if (!entry)
         return;
-    const Routine::Handle handle = entry->handle;
+    Routine::Handle handle = entry->handle;
     entries.erase(entries.begin() + (entry - entries.data()));
     // A routine that stops itself (or is stopped by one it started) is still
     // on the stack; Step destroys it once it has suspended.
@@ -83,7 +83,7 @@ bool RoutineScheduler::IsDue(const Entry& entry, double now, uint64_t frame)
 bool RoutineScheduler::Step(Entry& entry, double now, uint64_t frame)
 {
     const uint64_t id = entry.id;
-    const Routine::Handle handle = entry.handle;
+    Routine::Handle handle = entry.handle;
     handle.promise().wake = Routine::Wake::Ready;
     running.push_back(id);
     handle.resume();

@@ -1,6 +1,7 @@
 #include "SceneJson.h"
 
 #include "FieldVisitor.h"
+#include "FloatChars.h"
 #include "Image.h"
 #include "Node.h"
 #include "Scene.h"
@@ -8,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <map>
 
 namespace engine {
@@ -22,7 +22,7 @@ namespace {
 json Number(float value)
 {
     char text[32];
-    auto [end, error] = std::to_chars(std::begin(text), std::end(text), value);
+    auto [end, error] = FloatToChars(std::begin(text), std::end(text), value);
     if (error != std::errc {})
         return value;
     return std::stod(std::string(text, end));

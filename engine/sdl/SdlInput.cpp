@@ -54,22 +54,7 @@ InputState SdlInput::Poll()
     InputState state;
     state.screenWidth = screenWidth;
     state.screenHeight = screenHeight;
-    state.pointer = latestPosition;
-    if (!edges.empty()) {
-        const Edge edge = edges.front();
-        edges.pop_front();
-        state.wentDown = edge.down;
-        state.released = !edge.down;
-        heldReported = edge.down;
-        // The frame of a press or release sees the pointer where it happened:
-        // a mouse that moved on before the frame began must not carry the
-        // press onto the neighbouring card of a long row. The movement after
-        // it arrives with the next frame.
-        state.pointer = edge.position;
-    }
-    state.pointerHeld = heldReported;
-    state.pointerDelta = state.pointer - lastReported;
-    lastReported = state.pointer;
+    pointer.Poll(state);
     state.backHeld = backDown || backPressedSincePoll;
     backPressedSincePoll = false;
     state.keys.swap(keys);
@@ -195,15 +180,6 @@ void SdlInput::OnGameKey(const SDL_Keysym& key, bool repeat)
     keys.push_back({ *game, (key.mod & KMOD_SHIFT) != 0, repeat });
 }
 
-// A press while already pressed (mouse and finger together) or a release
-// while already released adds no edge: presses and releases alternate.
-void SdlInput::OnPointer(Vec2 position, int change)
-{
-    latestPosition = position;
-    if (change == 0 || (change > 0) == pressedNow)
-        return;
-    pressedNow = change > 0;
-    edges.push_back({ pressedNow, position });
-}
+void SdlInput::OnPointer(Vec2 position, int change) { pointer.OnPointer(position, change); }
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/InputSource.h"
+#include "engine/core/PointerQueue.h"
 
 #include <SDL.h>
 
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -48,11 +48,6 @@ public:
     void WaitForEvent(int milliseconds);
 
 private:
-    struct Edge {
-        bool down;
-        Vec2 position;
-    };
-
     void Handle(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnKey(const SDL_KeyboardEvent& event);
@@ -65,12 +60,8 @@ private:
     int screenHeight;
     std::function<void()> onWindowChanged;
 
-    std::deque<Edge> edges;
+    PointerQueue pointer;
     std::vector<KeyPress> keys;
-    Vec2 latestPosition;
-    Vec2 lastReported;
-    bool pressedNow = false; // the button as the events last left it
-    bool heldReported = false; // the button as the game last saw it
     SDL_FingerID finger = 0;
     bool fingerDown = false;
     bool backDown = false;

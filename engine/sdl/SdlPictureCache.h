@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SdlFrameCache.h"
 #include "SdlHandles.h"
 #include "engine/core/Color.h"
+#include "engine/core/FrameCache.h"
 
 #include <array>
 #include <cstdint>
@@ -69,7 +69,7 @@ private:
     std::filesystem::path root;
     TintMode mode;
     std::map<std::string, Source, std::less<>> sources;
-    SdlFrameCache<VariantKey, TexturePtr> variants;
+    FrameCache<VariantKey, TexturePtr> variants;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "SdlPlatform.h"
 #include "SdlSurfaces.h"
 #include "SdlWindow.h"
+#include "engine/core/ItemPlacement.h"
 
 #include <SDL_image.h>
 
@@ -107,30 +108,22 @@ void SdlRenderer::DrawAndPresent(const DrawList& frame, bool withScreenshot)
     texts->EndFrame(drawnFrames);
 }
 
-// World points (y up, centred on the camera) become screen pixels (y down,
-// origin top left); sizes are then placed on whole output pixels.
+// Each item lands where ItemPlacement puts it, on whole output pixels, as in
+// every backend that draws.
 void SdlRenderer::Draw(const DrawList& frame)
 {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    const float pixelsPerUnit = frame.cameraHalfHeight > 0 ? screenHeight / (2.0f * frame.cameraHalfHeight) : 1.0f;
     for (const DrawItem& item : frame.items) {
         if (item.color.a <= 0.0f)
             continue;
-        const SDL_FPoint center { screenWidth / 2.0f + (item.center.x - frame.cameraPosition.x) * pixelsPerUnit,
-            screenHeight / 2.0f - (item.center.y - frame.cameraPosition.y) * pixelsPerUnit };
-        const float halfWidth = std::abs(item.size.x) * pixelsPerUnit / 2.0f;
-        const float halfHeight = std::abs(item.size.y) * pixelsPerUnit / 2.0f;
-        const int left = int(std::lround((center.x - halfWidth) * scaleX));
-        const int top = int(std::lround((center.y - halfHeight) * scaleY));
-        const int width = int(std::lround((center.x + halfWidth) * scaleX)) - left;
-        const int height = int(std::lround((center.y + halfHeight) * scaleY)) - top;
+        const ItemPlacement placed = ItemPlacement::Place(item, frame, screenWidth, screenHeight, scaleX, scaleY);
         if (item.kind == DrawItem::Kind::Picture) {
-            if (width > 0 && height > 0)
-                DrawPicture(item, left, top, width, height);
+            if (placed.width > 0 && placed.height > 0)
+                DrawPicture(item, placed.left, placed.top, placed.width, placed.height);
         } else {
-            DrawLabel(item, center, width, pixelsPerUnit);
+            DrawLabel(item, placed);
         }
     }
 }
@@ -148,14 +141,13 @@ void SdlRenderer::DrawPicture(const DrawItem& item, int left, int top, int width
     CopyAt(drawable.texture, left, top, width, height, item);
 }
 
-void SdlRenderer::DrawLabel(const DrawItem& item, SDL_FPoint center, int wrapWidth, float pixelsPerUnit)
+void SdlRenderer::DrawLabel(const DrawItem& item, const ItemPlacement& placed)
 {
-    const int pixelSize = int(std::lround(item.fontSize * pixelsPerUnit * scaleY));
-    const auto* label = texts->Get(item.text, pixelSize, wrapWidth, item.align, item.color, drawnFrames);
+    const auto* label = texts->Get(item.text, placed.fontPixels, placed.width, item.align, item.color, drawnFrames);
     if (!label)
         return;
-    const int left = int(std::lround(center.x * scaleX - label->width / 2.0f));
-    const int top = int(std::lround(center.y * scaleY - label->height / 2.0f));
+    const int left = int(std::lround(placed.center.x * scaleX - label->width / 2.0f));
+    const int top = int(std::lround(placed.center.y * scaleY - label->height / 2.0f));
     CopyAt(label->texture.get(), left, top, label->width, label->height, item);
 }
 

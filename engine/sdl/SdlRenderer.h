@@ -13,6 +13,7 @@
 namespace engine {
 
 class SdlWindow;
+struct ItemPlacement;
 
 enum class RendererKind { OpenGl, Software };
 
@@ -63,7 +64,7 @@ private:
     void Draw(const DrawList& frame);
     void DrawAndPresent(const DrawList& frame, bool withScreenshot);
     void DrawPicture(const DrawItem& item, int left, int top, int width, int height);
-    void DrawLabel(const DrawItem& item, SDL_FPoint center, int wrapWidth, float pixelsPerUnit);
+    void DrawLabel(const DrawItem& item, const ItemPlacement& placed);
     void CopyAt(SDL_Texture* texture, int x, int y, int width, int height, const DrawItem& item);
     void WriteScreenshot();
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "SdlFont.h"
-#include "SdlFrameCache.h"
 #include "SdlHandles.h"
 #include "engine/core/Color.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/FrameCache.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +40,7 @@ private:
 
     SDL_Renderer* renderer;
     std::unique_ptr<SdlFont> font;
-    SdlFrameCache<Key, Label> labels;
+    FrameCache<Key, Label> labels;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "FieldWatch.h"
 #include "GameComponents.h"
 #include "engine/core/FileKeyValueStore.h"
+#include "engine/core/FloatChars.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +75,7 @@ std::vector<std::string> SplitWords(const std::string& text)
 double ParseNumber(const std::string& word)
 {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = engine::DoubleFromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         throw LineError("'" + word + "' is not a number");
     return value;

@@ -39,8 +39,8 @@ TEST_F(SdlPictureCacheTest, TintedCopiesAreKeptWhileDrawnThenLetGo)
     cache.Get("Cards/red", 20, 20, { 1, 1, 1, 0.5f }, 2);
     cache.Get("Cards/red", 30, 30, {}, 2);
     EXPECT_EQ(cache.VariantCount(), 3u);
-    cache.Get("Cards/red", 30, 30, {}, 2 + SdlFrameCache<int, int>::MAX_IDLE_FRAMES);
-    cache.EndFrame(2 + SdlFrameCache<int, int>::MAX_IDLE_FRAMES + 1);
+    cache.Get("Cards/red", 30, 30, {}, 2 + FrameCache<int, int>::MAX_IDLE_FRAMES);
+    cache.EndFrame(2 + FrameCache<int, int>::MAX_IDLE_FRAMES + 1);
     EXPECT_EQ(cache.VariantCount(), 1u);
 }
 

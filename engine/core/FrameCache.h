@@ -15,7 +15,7 @@ namespace engine {
 // moves, and a long window kept a second and a half of them (about 20 MB at
 // the end of a match). Frames are counted in drawn frames: an idle screen
 // that skips drawing keeps its cache.
-template <class Key, class Value> class SdlFrameCache {
+template <class Key, class Value> class FrameCache {
 public:
     static constexpr uint64_t MAX_IDLE_FRAMES = 10;
 

@@ -1,0 +1,161 @@
+// The vellix page's program: reads the page's query parameters, waits until
+// the page is prepared (one tab, the font, every picture and sound), then
+// opens the store and the browser platform and hands the frame loop to the
+// browser. Under ?autoplay=N the self-play bot plays on the pointer and the
+// table is audited before every frame, as in the soak; a JSON line per match
+// and a last line with the problems found go to the console.
+
+#include "Ads/ReelbreakInterstitial.h"
+#include "GameComponents.h"
+#include "MatchAudit.h"
+#include "PageOptions.h"
+#include "SelfPlayBot.h"
+#include "SelfPlayInput.h"
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateError.h"
+#include "engine/web/WebBrowser.h"
+#include "engine/web/WebKeyValueStore.h"
+#include "engine/web/WebPlatform.h"
+#include "engine/web/WebSystem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr const char* RESOURCE_ROOT = "/resources";
+constexpr const char* SAVE_KEY = "vellix.save";
+constexpr const char* ONE_TAB_LOCK = "vellix.game";
+
+// On the console, and on the page in place of the game.
+void Fail(const std::string& message)
+{
+    std::cerr << message << std::endl;
+    vx_failed(message.c_str());
+}
+
+// One running game, made once the page is prepared and kept for the life of
+// the page.
+class PageGame {
+public:
+    explicit PageGame(PageOptions pageOptions)
+        : options(std::move(pageOptions))
+        , store(SAVE_KEY)
+        , platform(options.language)
+        , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
+        , botInput(platform.Input(), bot)
+    {
+        RegisterGameComponents(registry);
+        engine::InputSource& input
+            = options.autoplay > 0 ? static_cast<engine::InputSource&>(botInput) : platform.Input();
+        app = std::make_unique<engine::Application>(engine::Platform { platform.Clock(), input, platform.Renderer(),
+                                                        platform.Audio(), platform.System(), store },
+            registry, ApplicationOptions());
+        bot.onMatch = [this](const SelfPlayBot::MatchSummary& match) {
+            std::printf("%s\n", match.Line().c_str());
+            ++results[match.result];
+            frames += match.frames;
+        };
+    }
+
+    void Start()
+    {
+        app->Start();
+        vx_started();
+        platform.Run([this] { return Frame(); });
+    }
+
+private:
+    engine::ApplicationOptions ApplicationOptions() const
+    {
+        engine::ApplicationOptions application;
+        application.resourceRoot = RESOURCE_ROOT;
+        application.seed = options.seed;
+        application.soundExtension = ".mp3";
+        if (options.noAds)
+            application.omitNodes.emplace_back(ReelbreakInterstitial::kTypeName);
+        if (options.debug)
+            application.sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+        application.screenWidth = platform.ScreenWidth();
+        application.screenHeight = platform.ScreenHeight();
+        return application;
+    }
+
+    bool Frame()
+    {
+        if (options.autoplay > 0)
+            Audit();
+        bool goesOn = false;
+        try {
+            goesOn = app->RunFrame();
+        } catch (const std::exception& error) {
+            Fail(std::string("vellix: the game stopped: ") + error.what());
+            return false;
+        }
+        if (!goesOn && options.autoplay > 0)
+            std::printf("%s\n",
+                nlohmann::json({ { "matches", bot.MatchesPlayed() }, { "results", results }, { "frames", frames },
+                                   { "problems", problems } })
+                    .dump()
+                    .c_str());
+        return goesOn;
+    }
+
+    // The table as the last frame left it; a match that no longer moves
+    // ends the game, so a run ends instead of hanging.
+    void Audit()
+    {
+        engine::Scene& scene = app->GetScene();
+        for (const std::string& problem : audit.Check(scene)) {
+            std::fprintf(
+                stderr, "vellix: frame %llu: %s\n", static_cast<unsigned long long>(scene.Frame()), problem.c_str());
+            ++problems;
+        }
+        if (audit.IsStuck())
+            scene.Quit();
+    }
+
+    PageOptions options;
+    engine::WebKeyValueStore store;
+    engine::WebPlatform platform;
+    SelfPlayBot bot;
+    SelfPlayInput botInput;
+    MatchAudit audit;
+    engine::ComponentRegistry registry;
+    std::unique_ptr<engine::Application> app;
+    std::map<std::string, int> results;
+    uint64_t frames = 0;
+    int problems = 0;
+};
+
+PageOptions pageOptions;
+
+void OnPrepared(void*)
+{
+    try {
+        static PageGame game(pageOptions);
+        game.Start();
+    } catch (const engine::TemplateError& error) {
+        Fail(std::string("vellix: a game resource cannot be used: ") + error.what());
+    } catch (const std::exception& error) {
+        Fail(std::string("vellix: ") + error.what());
+    }
+}
+
+} // namespace
+
+int main()
+{
+    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
+    for (const std::string& problem : pageOptions.problems)
+        vx_console_warn(problem.c_str());
+    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, &OnPrepared, nullptr);
+    return 0;
+}

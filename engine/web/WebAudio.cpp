@@ -1,0 +1,96 @@
+#include "WebAudio.h"
+
+#include "WebBrowser.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+ClipId WebAudio::LoadClip(const std::string& filePath)
+{
+    const int clip = vx_audio_clip(filePath.c_str());
+    if (clip == 0)
+        std::fprintf(stderr, "vellix: the sound %s is not on the page; it plays as silence\n", filePath.c_str());
+    return ClipId(clip);
+}
+
+double WebAudio::ClipLength(ClipId clip) const { return clip == 0 ? 0.0 : vx_audio_length(int(clip)); }
+
+VoiceId WebAudio::CreateVoice(VoiceKind)
+{
+    voices.push_back({ vx_audio_voice() });
+    return VoiceId(voices.size());
+}
+
+WebAudio::Voice* WebAudio::Find(VoiceId voice)
+{
+    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
+}
+
+const WebAudio::Voice* WebAudio::Find(VoiceId voice) const
+{
+    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
+}
+
+// A voice given no clip (missing or broken) plays silence: it stops and is
+// free again at once.
+void WebAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string&)
+{
+    if (const Voice* v = Find(voice)) {
+        Apply(*v);
+        if (clip == 0)
+            vx_audio_stop(v->id);
+        else
+            vx_audio_play(v->id, int(clip), wrap == WrapMode::Loop ? 1 : 0);
+    }
+}
+
+void WebAudio::Stop(VoiceId voice)
+{
+    if (const Voice* v = Find(voice))
+        vx_audio_stop(v->id);
+}
+
+void WebAudio::Pause(VoiceId voice)
+{
+    if (const Voice* v = Find(voice))
+        vx_audio_pause(v->id);
+}
+
+void WebAudio::Resume(VoiceId voice)
+{
+    if (const Voice* v = Find(voice))
+        vx_audio_resume(v->id);
+}
+
+// A paused voice still counts as playing, as on the desktop: it holds its
+// clip, so the sound manager does not hand its channel to another effect.
+bool WebAudio::IsPlaying(VoiceId voice) const
+{
+    const Voice* v = Find(voice);
+    return v && vx_audio_playing(v->id);
+}
+
+void WebAudio::SetVolume(VoiceId voice, float volume)
+{
+    if (Voice* v = Find(voice)) {
+        v->volume = volume;
+        Apply(*v);
+    }
+}
+
+void WebAudio::SetMute(VoiceId voice, bool mute)
+{
+    if (Voice* v = Find(voice)) {
+        v->mute = mute;
+        Apply(*v);
+    }
+}
+
+void WebAudio::Apply(const Voice& voice)
+{
+    vx_audio_volume(voice.id, voice.mute ? 0.0f : std::clamp(voice.volume, 0.0f, 1.0f));
+}
+
+} // namespace engine

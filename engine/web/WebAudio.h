@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/AudioBackend.h"
+
+#include <vector>
+
+namespace engine {
+
+// Sound through Web Audio: every voice a gain node with at most one buffer
+// source, every clip a buffer decoded before the first frame from the
+// site's sounds.json. The sound manager makes one looping music voice and
+// five effect voices, as on the desktop; the music loops between the loop
+// points the site gives, so the song comes round without a gap. A browser
+// starts sound only after a touch: until then voices keep time silently
+// (a clip "plays" for its length), so nothing fails before the first tap.
+class WebAudio : public AudioBackend {
+public:
+    ClipId LoadClip(const std::string& filePath) override;
+    double ClipLength(ClipId clip) const override;
+    VoiceId CreateVoice(VoiceKind kind) override;
+    void Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string& resourcePath) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetMute(VoiceId voice, bool mute) override;
+
+private:
+    struct Voice {
+        int id = 0; // the browser's voice
+        float volume = 1.0f;
+        bool mute = false;
+    };
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
+    static void Apply(const Voice& voice);
+
+    std::vector<Voice> voices; // VoiceId n is voices[n - 1]
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// The pictures as the browser decoded them before the first frame
+// (createImageBitmap, in vx_prepare), known here by resource path. A picture
+// the page has not got is looked up once, said once on standard error, and
+// then never drawn.
+class WebPictures {
+public:
+    // The browser's id of the picture at `path`; 0 when there is none.
+    int Id(const std::string& path);
+
+private:
+    std::map<std::string, int, std::less<>> ids;
+};
+
+} // namespace engine

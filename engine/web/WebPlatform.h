@@ -1,0 +1,52 @@
+#pragma once
+
+#include "WebAudio.h"
+#include "WebClock.h"
+#include "WebInput.h"
+#include "WebRenderer.h"
+#include "WebSystem.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The browser platform: the page's canvas with its renderer, input, sound,
+// clock and system services, built once the page is prepared (vx_prepare:
+// one tab, the font, every picture and sound decoded). The frame loop is the
+// browser's: each animation frame that is due runs one frame of the game,
+// and nothing ever blocks. Only this folder talks to the browser.
+class WebPlatform {
+public:
+    explicit WebPlatform(std::optional<std::string> language);
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    FrameClock& Clock() { return clock; }
+    WebInput& Input() { return input; }
+    RenderBackend& Renderer() { return renderer; }
+    AudioBackend& Audio() { return audio; }
+    SystemServices& System() { return system; }
+
+    // The game's screen in canvas pixels, fixed at start.
+    int ScreenWidth() const { return renderer.ScreenWidth(); }
+    int ScreenHeight() const { return renderer.ScreenHeight(); }
+
+    // Runs `frame` at every due animation frame until it answers false (the
+    // game quit), then leaves the page. Returns at once.
+    void Run(std::function<bool()> frame);
+
+private:
+    static int OnAnimationFrame(double timeMs, void* self);
+    static WebRenderer MakeRenderer();
+
+    WebClock clock;
+    WebRenderer renderer;
+    WebInput input;
+    WebAudio audio;
+    WebSystem system;
+    std::function<bool()> frame;
+};
+
+} // namespace engine

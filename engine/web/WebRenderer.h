@@ -1,0 +1,55 @@
+#pragma once
+
+#include "WebPictures.h"
+#include "WebText.h"
+#include "engine/core/Letterbox.h"
+#include "engine/core/RenderBackend.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct ItemPlacement;
+
+// Draws the engine's DrawList on the page's canvas through WebGL (see
+// WebLibrary.js for why WebGL). The game's screen is the canvas as it was at
+// start, no wider than 9:16; when the phone turns or the window changes, the
+// same picture is fitted into the new canvas with bars, as SDL's logical
+// size fits the desktop window. Items land on the pixels ItemPlacement gives,
+// as on the desktop, and a frame whose list equals the one drawn last is not
+// drawn again.
+class WebRenderer : public RenderBackend {
+public:
+    // The game's screen for a canvas of that size at start: all of a tall
+    // phone's canvas, the middle 9:16 of a wider one.
+    static void ScreenFor(int canvasWidth, int canvasHeight, int& screenWidth, int& screenHeight);
+
+    WebRenderer(int screenWidth, int screenHeight);
+
+    void Present(const DrawList& frame) override;
+
+    int ScreenWidth() const { return screenWidth; }
+    int ScreenHeight() const { return screenHeight; }
+    // Where the game's screen lies on the canvas now.
+    const Letterbox& Fit() const { return fit; }
+    // Re-reads the canvas size (after a resize) and re-fits the picture.
+    void Refit();
+
+private:
+    void Draw(const DrawList& frame);
+    void AddPicture(const DrawItem& item, const ItemPlacement& placed);
+    void AddLabel(const DrawItem& item, const ItemPlacement& placed);
+    void Add(float kind, int id, int left, int top, int width, int height, const DrawItem& item);
+
+    int screenWidth;
+    int screenHeight;
+    Letterbox fit;
+    WebPictures pictures;
+    WebText texts;
+    std::vector<float> items;
+    std::optional<DrawList> lastDrawn;
+    uint64_t drawnFrames = 0;
+};
+
+} // namespace engine

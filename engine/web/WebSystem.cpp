@@ -1,0 +1,73 @@
+#include "WebSystem.h"
+
+#include "WebBrowser.h"
+#include "engine/core/StoreLink.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* STORE_DEEP_LINK = "market://";
+
+// A string the browser made for us, freed once copied.
+std::string Taken(char* text)
+{
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
+}
+
+} // namespace
+
+WebSystem::WebSystem(std::optional<std::string> languageOverride)
+    : language(languageOverride ? *languageOverride : FirstGameLanguage(Taken(vx_languages())))
+{
+}
+
+std::string WebSystem::PageQuery() { return Taken(vx_query()); }
+
+std::string WebSystem::FirstGameLanguage(const std::string& tags)
+{
+    std::istringstream list(tags);
+    for (std::string tag; std::getline(list, tag, ',');) {
+        std::string primary = tag.substr(0, tag.find_first_of("-_"));
+        for (char& c : primary)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (primary == "ja" || primary == "en")
+            return primary;
+    }
+    return "en";
+}
+
+std::string WebSystem::AppVersion() const { return VELLIX_VERSION; }
+
+std::string WebSystem::AppIdentifier() const { return VELLIX_APP_ID; }
+
+// Android's browser hands a store deep link to the store app; anywhere else
+// it becomes the store's web page, as on the desktop.
+void WebSystem::OpenUrl(const std::string& url)
+{
+    if (url.empty())
+        return;
+    if (url.starts_with(STORE_DEEP_LINK) && vx_is_android())
+        vx_open_url(url.c_str(), 1);
+    else
+        vx_open_url(DesktopAddressFor(url).c_str(), 0);
+}
+
+LocalTime WebSystem::Now() const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return { local.tm_hour, local.tm_min, local.tm_sec };
+}
+
+void WebSystem::ConsoleLog(const std::string& line) { vx_console_log(line.c_str()); }
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/SystemServices.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The browser as the game's system: the language from navigator.languages
+// (or ?lang=), the build's version and identifier, links in a new tab, the
+// local clock and the game's console lines on the browser's console.
+class WebSystem : public SystemServices {
+public:
+    explicit WebSystem(std::optional<std::string> languageOverride);
+
+    std::string SystemLanguage() const override { return language; }
+    std::string AppVersion() const override;
+    std::string AppIdentifier() const override;
+    void OpenUrl(const std::string& url) override;
+    LocalTime Now() const override;
+    void ConsoleLog(const std::string& line) override;
+
+    // The page's query (location.search, "?lang=ja&seed=3").
+    static std::string PageQuery();
+    // The first of "ja" and "en" among the comma-separated language tags
+    // ("fr-FR,ja-JP,en"); "en" when neither is there.
+    static std::string FirstGameLanguage(const std::string& tags);
+
+private:
+    std::string language;
+};
+
+} // namespace engine

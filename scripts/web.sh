@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the browser version and serves it on http://127.0.0.1:8080:
+#   1. the native build's resource tree (build/release), which the web
+#      build cannot generate itself;
+#   2. the web's pictures, sounds, font and icons from it (build/web-assets);
+#   3. the program with Emscripten (build/web);
+#   4. the site, one folder to put on any static host (build/web/site).
+# Installs the Debian packages it needs first, when any is missing.
+#
+#   ./scripts/web.sh                 build, then serve on port 8080
+#   ./scripts/web.sh --port 9000     serve on another port
+#   ./scripts/web.sh --build-only    build the site and stop
+#   ./scripts/web.sh --assets DIR    take the web assets already made in DIR
+#                                    (CI makes them, and tests them, before)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+port=8080
+serve=1
+readyAssets=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --port) port="${2:?--port needs a number}"; shift 2 ;;
+    --build-only) serve=0; shift ;;
+    --assets) readyAssets="${2:?--assets needs a folder}"; shift 2 ;;
+    *) echo "web.sh: unknown option '$1' (--port N, --build-only, --assets DIR)" >&2; exit 2 ;;
+    esac
+done
+
+source "$root/scripts/install-deps.sh"
+vellix_install_web_deps
+# The machine's node may not be Debian's, and then it does not look where
+# Debian keeps acorn, which Emscripten's JavaScript optimiser needs.
+export NODE_PATH=/usr/share/nodejs
+jobs="$(nproc)"
+native="$root/build/release"
+assets="$root/build/web-assets"
+web="$root/build/web"
+site="$web/site"
+
+echo "== native resources"
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$native" -j"$jobs" --target vellix_resources
+
+echo "== web assets"
+if [ -z "$readyAssets" ]; then
+    cmake --build "$native" -j"$jobs" --target vellix-texts
+    texts="$root/build/web-texts.txt"
+    { "$native/bin/vellix-texts" "$native/resources"; /usr/bin/python3 "$root/app/web/page-texts.py" "$root/app/web/index.html"; } >"$texts"
+    "$root/tools/webassets/make-web-assets" "$native/resources" "$texts" "$assets"
+else
+    assets="$readyAssets"
+fi
+
+echo "== web build"
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON >/dev/null
+cmake --build "$web" -j"$jobs"
+
+echo "== site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$root"/app/web/{index.html,page.js,manifest.webmanifest} "$web/bin/vellix.js" "$web/bin/vellix.wasm" "$site/"
+mkdir -p "$site/fonts"
+cp "$assets/fonts/VellixSans.woff2" "$site/fonts/"
+cp -r "$assets/icons" "$site/"
+# One package of every resource, read by the game as files (see README).
+python3 /usr/share/emscripten/tools/file_packager.py "$site/vellix.data" --preload "$assets/resources@/resources" \
+    --js-output="$site/vellix-data.js" 2>&1 >/dev/null | { grep -v "FORCE_FILESYSTEM" >&2 || true; }
+python3 - "$site" "$root/app/web/service-worker.js" <<'PY'
+import hashlib, json, pathlib, sys
+site = pathlib.Path(sys.argv[1])
+files = sorted(str(p.relative_to(site)) for p in site.rglob('*') if p.is_file())
+digest = hashlib.sha256()
+for name in files:
+    digest.update(name.encode() + b'\0' + (site / name).read_bytes())
+worker = pathlib.Path(sys.argv[2]).read_text()
+worker = worker.replace('@VELLIX_SITE_VERSION@', digest.hexdigest()[:16])
+worker = worker.replace('@VELLIX_SITE_FILES@', json.dumps(['./'] + files))
+(site / 'service-worker.js').write_text(worker)
+PY
+echo "web.sh: the site is in $site"
+
+if [ "$serve" -eq 1 ]; then
+    echo "== serving $site on http://127.0.0.1:$port (Ctrl+C stops)"
+    if [ ! -d "$root/tests/web/node_modules" ]; then
+        (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    fi
+    exec node "$root/tests/web/harness/server.mjs" --port "$port" "$site"
+fi

@@ -1,0 +1,36 @@
+// ?autoplay=3 in headless Chromium: the self-play bot plays three whole
+// matches on the pointer, the table audited before every frame as in the
+// soak, and the page's console carries a line per match and the total.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer, launchBrowser, openPhonePage } from '../harness/index.mjs';
+
+const site = process.env.VELLIX_SITE
+    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
+const MATCHES = 3;
+
+test(`the bot plays ${MATCHES} whole matches with no problem`, { timeout: 600000 }, async () => {
+    const server = await startServer({ root: site });
+    const launched = await launchBrowser();
+    try {
+        const { page, log } = await openPhonePage(launched.browser);
+        await page.goto(new URL(`?autoplay=${MATCHES}&seed=3&lang=en`, server.url).href);
+        await page.waitForFunction(() => window.Module && Module.vellixFrames > 0, { timeout: 30000 });
+        const total = await new Promise((resolve) => {
+            page.on('console', (message) => {
+                if (message.text().startsWith('{"frames"')) resolve(JSON.parse(message.text()));
+            });
+        });
+        const matches = log.texts().filter((line) => line.startsWith('{"match"')).map((line) => JSON.parse(line));
+        assert.equal(matches.length, MATCHES);
+        for (const match of matches) assert.ok(['win', 'lose', 'draw'].includes(match.result), JSON.stringify(match));
+        assert.equal(total.matches, MATCHES);
+        assert.equal(total.problems, 0);
+        log.assertNoErrors();
+    } finally {
+        await launched.close();
+        await server.close();
+    }
+});
