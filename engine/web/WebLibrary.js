@@ -130,7 +130,6 @@ var LibraryVellix = {
             gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
             gl.enableVertexAttribArray(0);
             gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
-            gl.enable(gl.BLEND);
             gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
             gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
             gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
@@ -211,6 +210,39 @@ var LibraryVellix = {
             });
         },
 
+        // A PNG without an alpha channel or a transparent palette entry
+        // covers what lies under it, so it is drawn without blending: the
+        // table cloth fills the whole canvas every frame, and a phone's GPU
+        // (or Chromium's CPU one) is spared reading every pixel back.
+        isOpaquePng: function (bytes) {
+            var colourType = bytes[25];
+            if (colourType !== 0 && colourType !== 2 && colourType !== 3) return false;
+            for (var at = 8; at + 8 <= bytes.length;) {
+                var length = ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
+                var type = String.fromCharCode(bytes[at + 4], bytes[at + 5], bytes[at + 6], bytes[at + 7]);
+                if (type === 'tRNS') return false;
+                if (type === 'IDAT') return true;
+                at += 12 + length;
+            }
+            return false;
+        },
+
+        // The topmost item that hides the whole picture (an opaque picture,
+        // untinted, upright, over all of the screen, as the house advert is):
+        // nothing beneath it can show, so drawing starts there. Filling the
+        // canvas's pixels is what a phone's page pays for, several times over
+        // when panels lie over the table.
+        firstVisible: function (f, count, left, top, width, height) {
+            for (var i = count - 1; i > 0; i--) {
+                var o = i * 13;
+                var picture = f[o] === 1 ? VX.pictures[f[o + 1]] : null;
+                if (picture && picture.opaque && f[o + 12] >= 1 && f[o + 6] === 0 && f[o + 2] <= left &&
+                    f[o + 3] <= top && f[o + 2] + f[o + 4] >= left + width && f[o + 3] + f[o + 5] >= top + height)
+                    return i;
+            }
+            return 0;
+        },
+
         files: function (folder, extension, found) {
             FS.readdir(folder).forEach(function (name) {
                 if (name === '.' || name === '..') return;
@@ -239,7 +271,7 @@ var LibraryVellix = {
                 return createImageBitmap(new Blob([bytes], { type: 'image/png' }),
                     { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' }).then(function (bitmap) {
                         var resourcePath = path.slice(root.length + 1, -'.png'.length);
-                        VX.pictures.push({ bitmap: bitmap, texture: null });
+                        VX.pictures.push({ bitmap: bitmap, texture: null, opaque: VX.isOpaquePng(bytes) });
                         VX.pictureIds[resourcePath] = VX.pictures.length - 1;
                     }, function (error) {
                         console.warn('vellix: the picture ' + path + ' cannot be decoded (' + error + ')');
@@ -439,10 +471,19 @@ var LibraryVellix = {
         gl.scissor(left, VX.canvas.height - top - height, width, height);
         gl.uniform2f(u.canvasSize, VX.canvas.width, VX.canvas.height);
         gl.activeTexture(gl.TEXTURE0);
-        for (var i = 0; i < count; i++) {
+        var blending = true;
+        gl.enable(gl.BLEND);
+        for (var i = VX.firstVisible(f, count, left, top, width, height); i < count; i++) {
             var o = i * 13;
-            var texture = f[o] === 1 ? VX.pictureTexture(f[o + 1]) : (VX.labels[f[o + 1]] || {}).texture;
+            var picture = f[o] === 1 ? VX.pictures[f[o + 1]] : null;
+            var texture = picture ? VX.pictureTexture(f[o + 1]) : (VX.labels[f[o + 1]] || {}).texture;
             if (!texture) continue;
+            var blend = !(picture && picture.opaque && f[o + 12] >= 1);
+            if (blend !== blending) {
+                if (blend) gl.enable(gl.BLEND);
+                else gl.disable(gl.BLEND);
+                blending = blend;
+            }
             gl.bindTexture(gl.TEXTURE_2D, texture);
             gl.uniform4f(u.rect, f[o + 2], f[o + 3], f[o + 4], f[o + 5]);
             gl.uniform1f(u.angle, f[o + 6] * Math.PI / 180);
