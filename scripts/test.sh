@@ -10,16 +10,23 @@
 #   4. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
 #      running every test that needs no display, on the pictures and sounds
 #      that the Release build generated;
-#   4. the browser version (scripts/web.sh --build-only, into build/web) and
+#   5. the browser version (scripts/web.sh --build-only, into build/web) and
 #      the game's tests in headless Chromium (tests/web/game).
-# Installs the Debian packages it needs first, when any is missing.
+# Installs the Debian packages it needs first, when any is missing. Each
+# step says how long the one before it took, so a slow machine shows where
+# its time goes.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/install-deps.sh
 jobs="$(nproc)"
+stepStart=$SECONDS
+step() {
+    echo "== ($((SECONDS - stepStart)) s) $1"
+    stepStart=$SECONDS
+}
 
-echo "== formatting"
+step "formatting"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z -- '*.cpp' '*.h' | xargs -0 --no-run-if-empty clang-format --dry-run --Werror
 else
@@ -27,12 +34,12 @@ else
         | xargs -0 --no-run-if-empty clang-format --dry-run --Werror
 fi
 
-echo "== release build and every test"
+step "release build and every test"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 
-echo "== web assets and the browser harness"
+step "web assets and the browser harness"
 vellix_install_web_deps
 # The page's own notes are shown in the game's font too.
 { build/release/bin/vellix-texts build/release/resources; /usr/bin/python3 app/web/page-texts.py app/web/index.html; } \
@@ -41,7 +48,7 @@ tools/webassets/make-web-assets build/release/resources build/web-texts.txt buil
 /usr/bin/python3 -m unittest discover -s tests/webassets -t tests/webassets
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && node --test harness-tests/)
 
-echo "== sanitizer build and the tests without a display"
+step "sanitizer build and the tests without a display"
 # g++ 12 reports uninitialised reads inside the standard library's own
 # <regex> once the sanitizers instrument it; the Release build above keeps
 # that warning on for our code.
@@ -51,10 +58,10 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIX_SANITIZE=ON 
 cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
 
-echo "== web build and the game's browser tests"
+step "web build and the game's browser tests"
 bash scripts/web.sh --build-only --assets build/web-assets
 # The bot's three matches take two minutes of real time; the other files
 # run beside them.
 node --test --test-concurrency=3 tests/web/game/
 
-echo "== all tests passed"
+step "all tests passed"
