@@ -17,7 +17,12 @@ namespace {
 
 // A rectangle placed on whole output pixels is handed to SDL in screen
 // pixels; the nudge keeps SDL's truncation from landing one pixel short.
+// SDL truncates toward zero, so a corner left of or above the window is
+// nudged the other way, or a picture reaching past the edge would move one
+// pixel inwards.
 constexpr float PIXEL_NUDGE = 0.01f;
+
+float Nudged(int pixel) { return float(pixel) + (pixel < 0 ? -PIXEL_NUDGE : PIXEL_NUDGE); }
 
 } // namespace
 
@@ -156,8 +161,8 @@ void SdlRenderer::DrawLabel(const DrawItem& item, const ItemPlacement& placed)
 // y-down screen.
 void SdlRenderer::CopyAt(SDL_Texture* texture, int x, int y, int width, int height, const DrawItem& item)
 {
-    const SDL_FRect destination { (x + PIXEL_NUDGE) / scaleX, (y + PIXEL_NUDGE) / scaleY,
-        (width + PIXEL_NUDGE) / scaleX, (height + PIXEL_NUDGE) / scaleY };
+    const SDL_FRect destination { Nudged(x) / scaleX, Nudged(y) / scaleY, Nudged(width) / scaleX,
+        Nudged(height) / scaleY };
     const int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
     if (item.rotation == 0.0f && flip == 0)
         SDL_RenderCopyF(renderer, texture, nullptr, &destination);

@@ -70,6 +70,19 @@ TEST_F(SdlRendererTest, APictureShowsItsColourWhereTheWorldPutsIt)
     EXPECT_EQ(PixelAt(shot.get(), 45, 80), BLACK);
 }
 
+// A picture that reaches past the window's left and top edges (the title's
+// baize on a narrow window) lands on the same pixels as it would whole:
+// 20 pixels wide round pixel (5, 5), it covers columns and rows -5 to 14.
+TEST_F(SdlRendererTest, APictureOverTheTopLeftEdgeKeepsItsPlace)
+{
+    frame.items.push_back(PictureItem("Cards/red", { -40, 75 }, { 20, 20 }));
+    SurfacePtr shot = Drawn();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(PixelAt(shot.get(), 14, 14), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(shot.get(), 15, 5), BLACK);
+    EXPECT_EQ(PixelAt(shot.get(), 5, 15), BLACK);
+}
+
 TEST_F(SdlRendererTest, TintMultipliesThePicture)
 {
     frame.items.push_back(PictureItem("Cards/white", { -20, 0 }, { 10, 10 }, { 1.0f, 0.5f, 0.0f, 1.0f }));
