@@ -56,7 +56,11 @@ test('the browser draws the title on the pixels the desktop draws it on', { time
     try {
         execFileSync(desktop, ['--screenshot', path.join(work, 'desktop.png'), '--frames', String(FRAMES), '--lang', 'en',
             '--no-ads', '--seed', '1', '--data-dir', path.join(work, 'data')],
-        { env: { ...process.env, DISPLAY: xvfb.display, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'x11' }, timeout: 60000 });
+        {
+            env: { ...process.env, DISPLAY: xvfb.display, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'x11',
+                XDG_CONFIG_HOME: path.join(work, 'config') }, // never the player's window size
+            timeout: 60000
+        });
     } finally {
         xvfb.stop();
     }
