@@ -84,16 +84,22 @@ TEST_F(MatchLayoutTest, PanelsLeaveThePilesArrowsAndRibbonClear)
 
 class TitleLayoutTest : public TitleFixture { };
 
-// The gold frame of the title pictures: its inner line runs 40 units inside
-// the picture's edge.
+// The gold frame of the title pictures runs round the 1080 x 1920 design
+// area at their centre (the baize goes on beyond it); its inner line is 40
+// units inside the design area's edge.
 constexpr float TITLE_FRAME_INSET = 40.0f;
+constexpr float DESIGN_HALF_WIDTH = 540.0f;
+constexpr float DESIGN_HALF_HEIGHT = 960.0f;
 
 TEST_F(TitleLayoutTest, LabelsAndButtonsStayClearOfFramesAndOrnaments)
 {
     StartTitle();
     const Rect art = Drawn(Node(std::string(MENU) + "Bg"));
-    const Rect inner { art.left + TITLE_FRAME_INSET, art.bottom + TITLE_FRAME_INSET, art.right - TITLE_FRAME_INSET,
-        art.top - TITLE_FRAME_INSET };
+    const float centreX = (art.left + art.right) / 2;
+    const float centreY = (art.bottom + art.top) / 2;
+    const Rect inner { centreX - DESIGN_HALF_WIDTH + TITLE_FRAME_INSET,
+        centreY - DESIGN_HALF_HEIGHT + TITLE_FRAME_INSET, centreX + DESIGN_HALF_WIDTH - TITLE_FRAME_INSET,
+        centreY + DESIGN_HALF_HEIGHT - TITLE_FRAME_INSET };
     EXPECT_TRUE(Inside(Drawn(Node(std::string(MENU) + "Version")), inner));
 
     Press(std::string(MENU) + "ButtonRecord");

@@ -53,8 +53,8 @@ public:
             }
         }
         list.push_back({ "Trumps/z01", CARD_WIDTH, CARD_HEIGHT });
-        list.push_back({ "Textures/Title/Bg", 1080, 1920 });
-        list.push_back({ "Textures/Title/Bg_en", 1080, 1920 });
+        list.push_back({ "Textures/Title/Bg", 1440, 2560 });
+        list.push_back({ "Textures/Title/Bg_en", 1440, 2560 });
         for (const char* language : { "jp", "en" }) {
             for (int page = 0; page < HELP_PAGES; ++page) {
                 list.push_back({ HelpPage(language, page), 960, 1500 });

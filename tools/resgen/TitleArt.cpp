@@ -17,8 +17,12 @@ std::string TitleArt::Backdrop()
                        "<radialGradient id=\"glow\" gradientUnits=\"userSpaceOnUse\" cx=\"540\" cy=\"560\" r=\"620\">"
                        "<stop offset=\"0%\" stop-color=\"#fff2b0\" stop-opacity=\"0.30\"/><stop offset=\"100%\" "
                        "stop-color=\"#fff2b0\" stop-opacity=\"0\"/></radialGradient></defs>";
-    body += Svg::Rect(0, 0, WIDTH, HEIGHT, 0, "fill=\"url(#baize)\"");
-    body += Svg::Rect(0, 0, WIDTH, 1200, 0, "fill=\"url(#glow)\"");
+    // Drawn in the design area's own coordinates; the gradients' ends carry
+    // on flat over the margin round it.
+    const double marginX = (WIDTH - DESIGN_WIDTH) / 2.0;
+    const double marginY = (HEIGHT - DESIGN_HEIGHT) / 2.0;
+    body += Svg::Rect(-marginX, -marginY, WIDTH, HEIGHT, 0, "fill=\"url(#baize)\"");
+    body += Svg::Rect(-marginX, -marginY, WIDTH, 1200 + marginY, 0, "fill=\"url(#glow)\"");
     // Large faint suits drift round the fan, kept above the menu area.
     static const double MOTIFS[][4] = {
         { 0, 120, 150, 230 },
@@ -32,9 +36,9 @@ std::string TitleArt::Backdrop()
             + "</g>";
     }
     const std::string gold = Palette::GOLD;
-    body += Svg::Rect(26, 26, WIDTH - 52, HEIGHT - 52, 34,
+    body += Svg::Rect(26, 26, DESIGN_WIDTH - 52, DESIGN_HEIGHT - 52, 34,
         "fill=\"none\" stroke=\"" + gold + "\" stroke-width=\"5\" opacity=\"0.85\"");
-    body += Svg::Rect(40, 40, WIDTH - 80, HEIGHT - 80, 24,
+    body += Svg::Rect(40, 40, DESIGN_WIDTH - 80, DESIGN_HEIGHT - 80, 24,
         "fill=\"none\" stroke=\"" + gold + "\" stroke-width=\"1.5\" opacity=\"0.6\"");
     body += Svg::Path("M340,1858 L740,1858", "stroke=\"" + gold + "\" stroke-width=\"2\" opacity=\"0.7\"");
     for (int suit = 0; suit < 4; ++suit) {
@@ -63,24 +67,26 @@ std::string TitleArt::Fan()
 
 void TitleArt::Make(TextPainter& text, const PictureSink& add)
 {
-    const std::string drawing = Svg::Document(WIDTH, HEIGHT, Backdrop() + Fan());
+    const int left = (WIDTH - DESIGN_WIDTH) / 2;
+    const int top = (HEIGHT - DESIGN_HEIGHT) / 2;
+    const std::string drawing = Svg::Document(WIDTH, HEIGHT, Svg::Placed(Backdrop() + Fan(), left, top));
     TextStyle logo = TextStyle::Display(FontFace::Serif, 250, 10, { 58, 30, 8, 255 });
     const TextStyle small = TextStyle::Display(FontFace::Serif, 54, 4, { 58, 30, 8, 255 });
 
     Canvas english = SvgRaster::Render(drawing, WIDTH, HEIGHT);
     const Canvas name = text.Lettering("Vellix", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
-    english.DrawCentred(name, WIDTH / 2, 700 - name.Height() / 2);
+    english.DrawCentred(name, WIDTH / 2, top + 700 - name.Height() / 2);
     const Canvas tagline
         = text.Lettering("A real-time card race", small, { 255, 248, 225, 255 }, { 240, 220, 170, 255 }, 4);
-    english.DrawCentred(tagline, WIDTH / 2, 812);
+    english.DrawCentred(tagline, WIDTH / 2, top + 812);
     add("Textures/Title/Bg_en", std::move(english));
 
     Canvas japanese = SvgRaster::Render(drawing, WIDTH, HEIGHT);
     logo.size = 190;
     const Canvas kana = text.Lettering("ヴェリクス", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
-    japanese.DrawCentred(kana, WIDTH / 2, 690 - kana.Height() / 2);
+    japanese.DrawCentred(kana, WIDTH / 2, top + 690 - kana.Height() / 2);
     const Canvas latin = text.Lettering("V E L L I X", small, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 4);
-    japanese.DrawCentred(latin, WIDTH / 2, 812);
+    japanese.DrawCentred(latin, WIDTH / 2, top + 812);
     add("Textures/Title/Bg", std::move(japanese));
 }
 
