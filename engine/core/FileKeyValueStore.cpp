@@ -188,22 +188,6 @@ FileKeyValueStore::~FileKeyValueStore()
         ::close(lockDescriptor);
 }
 
-bool FileKeyValueStore::HasKey(std::string_view key) const { return values.contains(std::string(key)); }
-
-int32_t FileKeyValueStore::GetInt(std::string_view key) const { return ValueOrZero(values, key); }
-
-void FileKeyValueStore::SetInt(std::string_view key, int32_t value)
-{
-    values[std::string(key)] = value;
-    WriteFile();
-}
-
-void FileKeyValueStore::SetInts(const std::vector<std::pair<std::string, int32_t>>& batch)
-{
-    Merge(values, batch);
-    WriteFile();
-}
-
 fs::path FileKeyValueStore::DefaultDirectory()
 {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -271,7 +255,7 @@ std::string FileKeyValueStore::Named() const
 // and never touches the save file that is already there.
 // A save through a link is written beside the file the link leads to, the
 // only place its replacement can be renamed over it in one step.
-void FileKeyValueStore::WriteFile()
+void FileKeyValueStore::Persist()
 {
     // One game holds the directory, so one temporary name serves.
     const std::string failure

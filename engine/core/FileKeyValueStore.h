@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyValueStore.h"
+#include "MapKeyValueStore.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +18,7 @@ namespace engine {
 // standard error saying where it went. A write that fails keeps the value in
 // memory, says so on standard error, and leaves the existing file as it was.
 // One running instance holds the data directory (an advisory lock file).
-class FileKeyValueStore : public KeyValueStore {
+class FileKeyValueStore : public MapKeyValueStore {
 public:
     // Throws StoreLockedError when another running instance holds the
     // directory, std::runtime_error when the directory or its lock file
@@ -29,12 +29,6 @@ public:
     explicit FileKeyValueStore(std::filesystem::path dataDirectory);
     ~FileKeyValueStore() override;
 
-    bool HasKey(std::string_view key) const override;
-    int32_t GetInt(std::string_view key) const override;
-    void SetInt(std::string_view key, int32_t value) override;
-    void SetInts(const std::vector<std::pair<std::string, int32_t>>& batch) override;
-    std::map<std::string, int32_t> All() const override { return values; }
-
     const std::filesystem::path& FilePath() const { return file; }
     // The user's data directory: $XDG_DATA_HOME/vellix (when it is an
     // absolute path), else ~/.local/share/vellix. Throws std::runtime_error
@@ -44,7 +38,8 @@ public:
 private:
     void LoadFile();
     void MoveAside(const std::string& problem);
-    void WriteFile();
+    // Writes the file durably; a failure keeps the values in memory.
+    void Persist() override;
     // The message of a save file that the game will not start on.
     std::string Unusable(const std::string& what, const std::string& remedy) const;
     // The save file as the player knows it, and where its link leads.
@@ -53,7 +48,6 @@ private:
     std::filesystem::path directory;
     std::filesystem::path file;
     std::filesystem::path target; // `file`, or the file its links lead to
-    std::map<std::string, int32_t> values;
     int lockDescriptor = -1;
 };
 

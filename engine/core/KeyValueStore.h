@@ -22,21 +22,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual int32_t GetInt(std::string_view key) const = 0;
     virtual void SetInt(std::string_view key, int32_t value) = 0;
-    virtual void SetInts(const std::vector<std::pair<std::string, int32_t>>& values) = 0;
+    virtual void SetInts(const Batch& batch) = 0;
     virtual std::map<std::string, int32_t> All() const = 0;
-
-protected:
-    // What the stores that keep their values in a map share.
-    static int32_t ValueOrZero(const std::map<std::string, int32_t>& values, std::string_view key)
-    {
-        const auto found = values.find(std::string(key));
-        return found == values.end() ? 0 : found->second;
-    }
-    static void Merge(std::map<std::string, int32_t>& values, const std::vector<std::pair<std::string, int32_t>>& batch)
-    {
-        for (const auto& [key, value] : batch)
-            values[key] = value;
-    }
 };
 
 } // namespace engine

@@ -1,27 +1,21 @@
 #pragma once
 
-#include "KeyValueStore.h"
+#include "MapKeyValueStore.h"
 
 namespace engine {
 
 // The store kept in memory only: tests, and the scenario runner without
 // --data-dir.
-class MemoryKeyValueStore : public KeyValueStore {
+class MemoryKeyValueStore : public MapKeyValueStore {
 public:
     MemoryKeyValueStore() = default;
     explicit MemoryKeyValueStore(std::map<std::string, int32_t> initial)
-        : values(std::move(initial))
+        : MapKeyValueStore(std::move(initial))
     {
     }
 
-    bool HasKey(std::string_view key) const override;
-    int32_t GetInt(std::string_view key) const override;
-    void SetInt(std::string_view key, int32_t value) override;
-    void SetInts(const std::vector<std::pair<std::string, int32_t>>& batch) override;
-    std::map<std::string, int32_t> All() const override { return values; }
-
-private:
-    std::map<std::string, int32_t> values;
+protected:
+    void Persist() override { }
 };
 
 } // namespace engine

@@ -16,22 +16,6 @@ WebKeyValueStore::WebKeyValueStore(std::string storageKey)
         vx_storage_persist();
 }
 
-bool WebKeyValueStore::HasKey(std::string_view key) const { return values.contains(std::string(key)); }
-
-int32_t WebKeyValueStore::GetInt(std::string_view key) const { return ValueOrZero(values, key); }
-
-void WebKeyValueStore::SetInt(std::string_view key, int32_t value)
-{
-    values[std::string(key)] = value;
-    Write();
-}
-
-void WebKeyValueStore::SetInts(const std::vector<std::pair<std::string, int32_t>>& batch)
-{
-    Merge(values, batch);
-    Write();
-}
-
 // A damaged save moves aside before anything else is written, so the next
 // write cannot overwrite it; if even that cannot be stored, the store keeps
 // to memory and the damaged text stays where it was.
@@ -64,7 +48,7 @@ void WebKeyValueStore::Load()
     }
 }
 
-void WebKeyValueStore::Write()
+void WebKeyValueStore::Persist()
 {
     if (!usable)
         return;

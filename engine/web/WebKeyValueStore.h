@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/KeyValueStore.h"
+#include "engine/core/MapKeyValueStore.h"
 
 #include <string>
 
@@ -13,25 +13,18 @@ namespace engine {
 // memory, said once on the console. A stored text that cannot be read is
 // kept aside under a key of its own ("<key>.damaged", then ".damaged.2",
 // ...), never lost, and the game starts afresh.
-class WebKeyValueStore : public KeyValueStore {
+class WebKeyValueStore : public MapKeyValueStore {
 public:
     explicit WebKeyValueStore(std::string storageKey);
 
-    bool HasKey(std::string_view key) const override;
-    int32_t GetInt(std::string_view key) const override;
-    void SetInt(std::string_view key, int32_t value) override;
-    void SetInts(const std::vector<std::pair<std::string, int32_t>>& batch) override;
-    std::map<std::string, int32_t> All() const override { return values; }
-
 private:
     void Load();
-    void Write();
+    void Persist() override;
     std::string FreeAsideKey() const;
     // Said once: the store keeps to memory.
     void Warn(const std::string& line);
 
     std::string storageKey;
-    std::map<std::string, int32_t> values;
     bool usable = true;
     bool warned = false;
 };
