@@ -4,8 +4,8 @@
 // output carries only the game's own "#####" console lines (and --help and
 // --version); every diagnostic goes to standard error.
 
-#include "Ads/ReelbreakInterstitial.h"
 #include "GameComponents.h"
+#include "GameStart.h"
 #include "SelfPlayBot.h"
 #include "SelfPlayInput.h"
 #include "engine/core/Application.h"
@@ -129,11 +129,7 @@ engine::ApplicationOptions MakeOptions(
 {
     engine::ApplicationOptions options;
     options.resourceRoot = resourceRoot;
-    options.seed = line.seed;
-    if (line.noAds)
-        options.omitNodes.emplace_back(ReelbreakInterstitial::kTypeName);
-    if (line.debug)
-        options.sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+    GameStart { line.seed, line.noAds, line.debug }.ApplyTo(options);
     options.screenWidth = platform.ScreenWidth();
     options.screenHeight = platform.ScreenHeight();
     return options;

@@ -5,8 +5,8 @@
 // table is audited before every frame, as in the soak; a JSON line per match
 // and a last line with the problems found go to the console.
 
-#include "Ads/ReelbreakInterstitial.h"
 #include "GameComponents.h"
+#include "GameStart.h"
 #include "MatchAudit.h"
 #include "PageOptions.h"
 #include "SelfPlayBot.h"
@@ -77,12 +77,8 @@ private:
     {
         engine::ApplicationOptions application;
         application.resourceRoot = RESOURCE_ROOT;
-        application.seed = options.seed;
         application.soundExtension = ".mp3";
-        if (options.noAds)
-            application.omitNodes.emplace_back(ReelbreakInterstitial::kTypeName);
-        if (options.debug)
-            application.sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+        GameStart { options.seed, options.noAds, options.debug }.ApplyTo(application);
         application.screenWidth = platform.ScreenWidth();
         application.screenHeight = platform.ScreenHeight();
         return application;
