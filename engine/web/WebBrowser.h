@@ -78,10 +78,11 @@ int vx_is_android();
 void vx_open_url(const char* url, int handToSystem);
 void vx_console_log(const char* line);
 void vx_console_warn(const char* line);
-// After each frame, with its start and end (ms): the page's spare-time work
-// (a picture made ready to draw) and the benchmarks' frame count and times
-// (Module.vellixFrames, Module.vellixFrameTimes).
-void vx_frame_done(double startMs, double endMs);
+// After each frame, with its start and end (ms) and the game time so far:
+// the page's spare-time work (a picture made ready to draw), and for the
+// tests and benchmarks the frame count and times and the game time
+// (Module.vellixFrames, Module.vellixFrameTimes, Module.vellixGameSeconds).
+void vx_frame_done(double startMs, double endMs, double gameSeconds);
 }
 
 namespace engine {

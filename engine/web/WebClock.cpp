@@ -36,6 +36,13 @@ bool WebClock::IsFrameDue(double now)
 
 double WebClock::Advance()
 {
+    const double delta = FrameSeconds();
+    gameSeconds += delta;
+    return delta;
+}
+
+double WebClock::FrameSeconds()
+{
     const double previous = std::exchange(lastFrameMs, nowMs);
     if (previous < 0.0)
         return NOMINAL_FIRST_FRAME;

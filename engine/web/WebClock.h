@@ -31,8 +31,11 @@ public:
     double Pace(int targetFrameRate, Stillness stillness) override;
 
     bool IsHidden() const { return hidden; }
+    // All the game time handed out so far (for the page's tests).
+    double GameSeconds() const { return gameSeconds; }
 
 private:
+    double FrameSeconds();
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
     double nowMs = 0.0;
@@ -40,6 +43,7 @@ private:
     double periodMs = 1000.0 / 60.0;
     bool hidden = false;
     bool resumed = false;
+    double gameSeconds = 0.0;
 };
 
 } // namespace engine

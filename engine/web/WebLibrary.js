@@ -747,9 +747,10 @@ var LibraryVellix = {
     vx_console_warn: function (line) { console.warn(UTF8ToString(line)); },
 
     vx_frame_done__deps: ['$VX'],
-    vx_frame_done: function (start, end) {
+    vx_frame_done: function (start, end, gameSeconds) {
         if (VX.firstDrawn) VX.warmOne();
         Module.vellixFrames = (Module.vellixFrames || 0) + 1;
+        Module.vellixGameSeconds = gameSeconds;
         if (Module.vellixRecordFrames) (Module.vellixFrameTimes = Module.vellixFrameTimes || []).push(end - start);
     },
 };

@@ -40,7 +40,7 @@ EM_BOOL WebPlatform::OnAnimationFrame(double timeMs, void* self)
         return EM_TRUE;
     const double start = emscripten_get_now();
     const bool goesOn = platform.frame();
-    vx_frame_done(start, emscripten_get_now());
+    vx_frame_done(start, emscripten_get_now(), platform.clock.GameSeconds());
     if (!goesOn) {
         vx_leave();
         return EM_FALSE;

@@ -343,3 +343,31 @@ test('with no storage at all the game plays on in memory, and says so once', () 
     assert.equal(page.log.texts().filter((line) => line.includes('keeps no storage')).length, 1);
     page.log.assertNoErrors();
 }));
+
+test('a page out of sight passes no game time and holds the sound until it comes back', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        window.soundSteps = [];
+        for (const step of ['suspend', 'resume'])
+            AudioContext.prototype[step] = ((original) => function () {
+                window.soundSteps.push(step);
+                return original.call(this);
+            })(AudioContext.prototype[step]);
+    });
+    await open(page, '?lang=en');
+    await tap(page, at(0, 700).x, at(0, 700).y); // a first touch lets the page make sound
+    await page.waitForFunction(() => Module.vellixFrames > 40);
+    const before = await page.evaluate(() => Module.vellixGameSeconds);
+    const other = await launched.browser.newPage();
+    await other.bringToFront();
+    await wait(2000);
+    assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    await page.bringToFront();
+    await other.close();
+    const frames = await page.evaluate(() => Module.vellixFrames);
+    await page.waitForFunction((seen) => Module.vellixFrames > seen + 10, {}, frames);
+    const passed = await page.evaluate(() => Module.vellixGameSeconds) - before;
+    assert.ok(passed < 1.0, `${passed.toFixed(2)} s of game time passed over 2 s out of sight`);
+    assert.deepEqual((await page.evaluate(() => window.soundSteps)).filter((step) => step === 'suspend').length, 1);
+    assert.ok((await page.evaluate(() => window.soundSteps)).includes('resume'));
+    page.log.assertNoErrors();
+}));
