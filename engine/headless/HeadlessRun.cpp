@@ -23,7 +23,8 @@ std::filesystem::path ResourceRootFor(const HeadlessOptions& options)
 } // namespace
 
 HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions options)
-    : input(options.screenWidth, options.screenHeight)
+    : clock(options.frameSeconds)
+    , input(options.screenWidth, options.screenHeight)
     , audio([this] { return app ? app->GetScene().Time() : 0.0; })
     , system([this] { return app ? app->GetScene().Time() : 0.0; })
     , store(options.store)
@@ -70,7 +71,7 @@ bool HeadlessRun::Seconds(double seconds)
 {
     if (!(seconds > 0.0))
         return !quit;
-    const double frames = std::ceil(seconds / HeadlessClock::kFrameSeconds - 1e-9);
+    const double frames = std::ceil(seconds / clock.FrameSeconds() - 1e-9);
     return Frames(static_cast<int>(std::min(frames, 2147483647.0)));
 }
 

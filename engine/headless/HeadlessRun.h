@@ -30,6 +30,7 @@ struct HeadlessOptions {
     std::string firstScene = "Scenes/Main";
     std::string sceneOverrides; // as ApplicationOptions::sceneOverrides
     KeyValueStore* store = nullptr; // nullptr: an in-memory store owned by the run
+    double frameSeconds = HeadlessClock::kFrameSeconds; // game time a frame
 };
 
 // A whole application on the headless backend, with the pointer driven in

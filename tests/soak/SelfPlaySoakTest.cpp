@@ -43,12 +43,14 @@ class SelfPlaySoak : public ::testing::Test {
 protected:
     SelfPlaySoak() { RegisterGameComponents(registry); }
 
-    Outcome Play(uint64_t seed, int matches, engine::KeyValueStore& store)
+    Outcome Play(uint64_t seed, int matches, engine::KeyValueStore& store,
+        double frameSeconds = engine::HeadlessClock::kFrameSeconds)
     {
         Outcome outcome;
         engine::HeadlessOptions options;
         options.seed = seed;
         options.store = &store;
+        options.frameSeconds = frameSeconds;
         engine::HeadlessRun run(registry, options);
         SelfPlayBot bot({ seed, matches });
         bot.onMatch = [&](const SelfPlayBot::MatchSummary& match) { outcome.matches.push_back(match); };
@@ -111,6 +113,20 @@ TEST_F(SelfPlaySoak, MatchesAfterMatchesKeepTheTableWholeWithTheStoreInMemory)
     // Neither side always wins: the bot plays, and so does the opponent.
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);
+}
+
+// A browser under load draws a few frames a second, each up to the 1/3 s
+// a frame may pass: the bot's pauses then end within one or two frames of
+// the tap that caused them, and it still has to find the screens ready.
+TEST_F(SelfPlaySoak, ABotAtAFewFramesASecondStillPlaysItsMatchesAndLeaves)
+{
+    for (const double frameSeconds : { 1.0 / 3.0, 0.25, 0.15 }) {
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE("a frame of " + std::to_string(frameSeconds) + " s");
+            engine::MemoryKeyValueStore store;
+            ExpectWholeMatches(Play(seed, 1, store, frameSeconds), seed, 1);
+        }
+    }
 }
 
 // The real file store in the loop: every match's records land on disk and

@@ -2,6 +2,7 @@
 
 #include "Ads/ReelbreakInterstitial.h"
 #include "GameManager.h"
+#include "TitleManager.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Button.h"
 #include "engine/core/Node.h"
@@ -249,15 +250,20 @@ void SelfPlayBot::EndMatch(const GameManager& match)
     Tap(Centre(*end.FindChild(IsMoreToPlay() ? "ButtonOneMore" : "ButtonTitle")));
 }
 
-// The back key quits only from the idle menu, which is showing whenever
-// its play button is.
+// The back key quits only from the idle menu. Its play button shows from
+// the title's first frame, but a back key held before the menu has settled
+// only sends the title back to its main state, where a later one does
+// nothing: at a few frames a second the bot's pause can end that early.
 void SelfPlayBot::DecideTitle(engine::Scene& scene)
 {
-    const engine::Node* title = scene.FindByName("TitleManager");
-    if (!title || !IsShown(*title, "Scene/Menu/ButtonStart"))
+    const TitleManager* manager = scene.FindFirst<TitleManager>();
+    if (!manager || manager->GetState() != TitleManager::State::finish)
+        return;
+    const engine::Node& title = manager->GetNode();
+    if (!IsShown(title, "Scene/Menu/ButtonStart"))
         return;
     if (IsMoreToPlay()) {
-        Tap(Centre(*title->Find("Scene/Menu/ButtonStart")));
+        Tap(Centre(*title.Find("Scene/Menu/ButtonStart")));
         return;
     }
     Back();
