@@ -10,6 +10,20 @@ import { startServer, launchBrowser, openPhonePage } from '../harness/index.mjs'
 const site = process.env.VELLIX_SITE
     || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 const MATCHES = 3;
+// Three matches take two to four minutes of real time, on two cores too;
+// past this the run is stuck, and the page's state says where.
+const DEADLINE_MS = 540000;
+
+async function waitForTotal(page, log) {
+    try {
+        return await log.waitForLine(/^\{"frames"/, { timeout: DEADLINE_MS });
+    } catch (error) {
+        const where = await page
+            .evaluate(() => JSON.stringify({ frames: Module.vellixFrames, gameSeconds: Module.vellixGameSeconds }))
+            .catch((reason) => `the page does not answer: ${reason.message}`);
+        throw new Error(`no total line within ${DEADLINE_MS / 1000} s; the page: ${where}\n${error.message}`);
+    }
+}
 
 test(`the bot plays ${MATCHES} whole matches with no problem`, { timeout: 600000 }, async () => {
     const server = await startServer({ root: site });
@@ -18,11 +32,7 @@ test(`the bot plays ${MATCHES} whole matches with no problem`, { timeout: 600000
         const { page, log } = await openPhonePage(launched.browser);
         await page.goto(new URL(`?autoplay=${MATCHES}&seed=3&lang=en`, server.url).href);
         await page.waitForFunction(() => window.Module && Module.vellixFrames > 0, { timeout: 30000 });
-        const total = await new Promise((resolve) => {
-            page.on('console', (message) => {
-                if (message.text().startsWith('{"frames"')) resolve(JSON.parse(message.text()));
-            });
-        });
+        const total = JSON.parse(await waitForTotal(page, log));
         const matches = log.texts().filter((line) => line.startsWith('{"match"')).map((line) => JSON.parse(line));
         assert.equal(matches.length, MATCHES);
         for (const match of matches) assert.ok(['win', 'lose', 'draw'].includes(match.result), JSON.stringify(match));
