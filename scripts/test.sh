@@ -60,8 +60,8 @@ ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
 
 step "web build and the game's browser tests"
 bash scripts/web.sh --build-only --assets build/web-assets
-# The bot's three matches take two minutes of real time; the other files
-# run beside them.
+# The bot's three matches take two to four minutes of real time (on 15 or
+# on 2 cores); the other files run beside them.
 node --test --test-concurrency=3 tests/web/game/
 
 step "all tests passed"
