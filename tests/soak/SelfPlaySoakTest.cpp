@@ -117,14 +117,15 @@ TEST_F(SelfPlaySoak, MatchesAfterMatchesKeepTheTableWholeWithTheStoreInMemory)
 
 // A browser under load draws a few frames a second, each up to the 1/3 s
 // a frame may pass: the bot's pauses then end within one or two frames of
-// the tap that caused them, and it still has to find the screens ready.
+// the tap that caused them, and it still has to find the screens ready,
+// through ONE MORE and back to the title.
 TEST_F(SelfPlaySoak, ABotAtAFewFramesASecondStillPlaysItsMatchesAndLeaves)
 {
     for (const double frameSeconds : { 1.0 / 3.0, 0.25, 0.15 }) {
         for (uint64_t seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE("a frame of " + std::to_string(frameSeconds) + " s");
             engine::MemoryKeyValueStore store;
-            ExpectWholeMatches(Play(seed, 1, store, frameSeconds), seed, 1);
+            ExpectWholeMatches(Play(seed, 2, store, frameSeconds), seed, 2);
         }
     }
 }
