@@ -255,20 +255,21 @@ std::string FileKeyValueStore::Named() const
 // and never touches the save file that is already there.
 // A save through a link is written beside the file the link leads to, the
 // only place its replacement can be renamed over it in one step.
-void FileKeyValueStore::Persist()
+bool FileKeyValueStore::Persist()
 {
     // One game holds the directory, so one temporary name serves.
     const std::string failure
         = DurableFile::Replace(target, StoredValues::Text(values), target.string() + TEMPORARY_SUFFIX);
     if (!failure.empty()) {
         std::cerr << "vellix: saving failed (" << failure << "); the previous " << Named() << " is kept\n";
-        return;
+        return false;
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string unsynced = DurableFile::SyncDirectory(folder);
     if (!unsynced.empty())
         std::cerr << "vellix: " << Named() << " was saved but " << unsynced
                   << "; a power cut may still undo this save\n";
+    return true;
 }
 
 } // namespace engine

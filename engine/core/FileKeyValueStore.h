@@ -39,7 +39,7 @@ private:
     void LoadFile();
     void MoveAside(const std::string& problem);
     // Writes the file durably; a failure keeps the values in memory.
-    void Persist() override;
+    bool Persist() override;
     // The message of a save file that the game will not start on.
     std::string Unusable(const std::string& what, const std::string& remedy) const;
     // The save file as the player knows it, and where its link leads.

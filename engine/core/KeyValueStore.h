@@ -24,6 +24,10 @@ public:
     virtual void SetInt(std::string_view key, int32_t value) = 0;
     virtual void SetInts(const Batch& batch) = 0;
     virtual std::map<std::string, int32_t> All() const = 0;
+    // False once a write or batch could not be kept (a full disk, storage the
+    // browser refuses): the values stay in memory, and the next write tries
+    // to keep all of them again. True again once one succeeds.
+    virtual bool IsSaved() const = 0;
 };
 
 } // namespace engine

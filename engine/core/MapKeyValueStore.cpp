@@ -13,14 +13,14 @@ int32_t MapKeyValueStore::GetInt(std::string_view key) const
 void MapKeyValueStore::SetInt(std::string_view key, int32_t value)
 {
     values[std::string(key)] = value;
-    Persist();
+    saved = Persist();
 }
 
 void MapKeyValueStore::SetInts(const Batch& batch)
 {
     for (const auto& [key, value] : batch)
         values[key] = value;
-    Persist();
+    saved = Persist();
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ public:
     void SetInt(std::string_view key, int32_t value) override;
     void SetInts(const Batch& batch) override;
     std::map<std::string, int32_t> All() const override { return values; }
+    bool IsSaved() const override { return saved; }
 
 protected:
     MapKeyValueStore() = default;
@@ -24,9 +25,13 @@ protected:
     }
 
     // Keeps the values as they are now; called once per write or batch.
-    virtual void Persist() = 0;
+    // Answers whether they were kept.
+    virtual bool Persist() = 0;
 
     std::map<std::string, int32_t> values;
+
+private:
+    bool saved = true;
 };
 
 } // namespace engine

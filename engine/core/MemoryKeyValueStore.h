@@ -15,7 +15,7 @@ public:
     }
 
 protected:
-    void Persist() override { }
+    bool Persist() override { return true; }
 };
 
 } // namespace engine

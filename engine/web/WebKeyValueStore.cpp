@@ -48,12 +48,14 @@ void WebKeyValueStore::Load()
     }
 }
 
-void WebKeyValueStore::Persist()
+bool WebKeyValueStore::Persist()
 {
     if (!usable)
-        return;
-    if (!vx_storage_write(storageKey.c_str(), StoredValues::Text(values).c_str()))
-        Warn("vellix: the browser's storage is full or refused; options and records last until the page closes");
+        return false;
+    if (vx_storage_write(storageKey.c_str(), StoredValues::Text(values).c_str()))
+        return true;
+    Warn("vellix: the browser's storage is full or refused; options and records last until the page closes");
+    return false;
 }
 
 // Each damaged save gets a key of its own, so an older one is never

@@ -19,7 +19,7 @@ public:
 
 private:
     void Load();
-    void Persist() override;
+    bool Persist() override;
     std::string FreeAsideKey() const;
     // Said once: the store keeps to memory.
     void Warn(const std::string& line);
