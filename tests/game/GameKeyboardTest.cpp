@@ -217,6 +217,41 @@ TEST_F(GameKeyboardTest, TheMatchsOwnKeysAreLeftAloneByTheFocusOnTheDebugButton)
     EXPECT_EQ(Highlighted(), "s05");
 }
 
+// While the match asks whether to leave it, the keys are the question's:
+// the focus starts on CANCEL, Z and X reach no card and the highlight goes,
+// Tab moves between the answers, and Space or Enter presses the one in
+// focus. The debug button under the question is out of reach.
+TEST_F(GameKeyboardTest, TheQuestionToLeaveTakesTheKeys)
+{
+    sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+    StartMainPlay();
+    Lay({ "s02", "s05", "s09" }, { "h07" }, { "h01" }, { "d10" }, -1, 0);
+    Press(Key::Right);
+    Run().Back();
+    Run().Frames(2);
+    ASSERT_TRUE(Gm()->IsLeaveConfirmOpen());
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
+    EXPECT_EQ(HighlightShownOn(), nullptr);
+    Press(Key::Left);
+    Press(Key::Z);
+    Run().Frames(5);
+    EXPECT_EQ(Names(Drop(0)).back(), "h01");
+    EXPECT_EQ(MeOpen().ChildCount(), 3u);
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonYes");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
+    Press(Key::Space);
+    Run().Frames(2);
+    EXPECT_FALSE(Gm()->IsLeaveConfirmOpen());
+    EXPECT_EQ(Highlighted(), "s05");
+    EXPECT_EQ(HighlightShownOn(), &Card("s05"));
+    Press(Key::Z); // s05 fits neither pile: it goes and slides back
+    Run().Seconds(0.3);
+    EXPECT_EQ(Names(Drop(0)).back(), "h01");
+    EXPECT_EQ(Gm()->GetState(), GameManager::State::main);
+}
+
 TEST_F(GameKeyboardTest, TheHighlightShowsWhileTheKeyboardIsInUse)
 {
     StartMainPlay();
