@@ -1,8 +1,8 @@
 #pragma once
 
-// The browser's side of the web backend: the functions of WebLibrary.js
-// (linked with --js-library), one list so the C++ classes and the script
-// agree on every name and argument. Strings go in as UTF-8 with a closing
+// The browser's side of the web backend: the functions of the scripts in
+// library/ (each linked with --js-library), one list so the C++ classes and
+// the scripts agree on every name and argument. Strings go in as UTF-8 with a closing
 // zero; a string coming back was made with malloc and is the caller's to
 // free. Positions are canvas pixels (device pixels, origin top left).
 extern "C" {
@@ -22,11 +22,12 @@ void vx_canvas_size(int* width, int* height);
 int vx_canvas_changed();
 // A decoded picture by resource path ("Trumps/s01"); 0 when there is none.
 int vx_picture(const char* path);
-// Clears the canvas to black and draws `count` items of VX_ITEM_FLOATS
-// floats each: kind (1 picture, 2 label), id, left, top, width, height,
-// rotation (degrees clockwise on screen), mirror x, mirror y, r, g, b, a;
-// nothing lands outside the game's screen (left, top, width, height).
-void vx_draw(const float* items, int count, int left, int top, int width, int height);
+// Clears the canvas to black and draws `count` items of `stride`
+// (VX_ITEM_FLOATS) floats each: kind (1 picture, 2 label), id, left, top,
+// width, height, rotation (degrees clockwise on screen), mirror x, mirror y,
+// r, g, b, a; nothing lands outside the game's screen (left, top, width,
+// height).
+void vx_draw(const float* items, int count, int stride, int left, int top, int width, int height);
 
 // The width of a line of text in the shipped font at `pixels`.
 int vx_text_width(const char* text, int pixels);

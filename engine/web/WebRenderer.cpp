@@ -66,7 +66,7 @@ void WebRenderer::Draw(const DrawList& frame)
         else
             AddLabel(item, placed);
     }
-    vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), fit.left, fit.top, fit.width, fit.height);
+    vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width, fit.height);
 }
 
 void WebRenderer::AddPicture(const DrawItem& item, const ItemPlacement& placed)

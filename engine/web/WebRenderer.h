@@ -13,7 +13,7 @@ namespace engine {
 struct ItemPlacement;
 
 // Draws the engine's DrawList on the page's canvas through WebGL (see
-// WebLibrary.js for why WebGL). The game's screen is the canvas as it was at
+// library/display.js for why WebGL). The game's screen is the canvas as it was at
 // start, no wider than 9:16; when the phone turns or the window changes, the
 // same picture is fitted into the new canvas with bars, as SDL's logical
 // size fits the desktop window. Items land on the pixels ItemPlacement gives,
