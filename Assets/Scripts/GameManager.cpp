@@ -82,10 +82,8 @@ void GameManager::BindNodes()
 void GameManager::PrepareNodes()
 {
     SetText(goGameStartMessage, Language::INGAME_GAME_START);
-    goGameEndButtonOneMore->Require<engine::Button>().AddClickHandler([this] { OnRetry(); });
-    SetText(goGameEndButtonOneMore->Require("Text"), Language::INGAME_GAME_RESULT_RETRY);
-    goGameEndButtonTitle->Require<engine::Button>().AddClickHandler([this] { OnTitle(); });
-    SetText(goGameEndButtonTitle->Require("Text"), Language::INGAME_GAME_RESULT_TITLE);
+    BindButton(goGameEndButtonOneMore, Language::INGAME_GAME_RESULT_RETRY, [this] { OnRetry(); });
+    BindButton(goGameEndButtonTitle, Language::INGAME_GAME_RESULT_TITLE, [this] { OnTitle(); });
     ShowNode(goGameInformationArrow, false);
     SetLoop(goGameInformationArrow);
     SetLoop(goGameStartArrow);
@@ -376,6 +374,12 @@ void GameManager::ShowNode(const engine::NodeHandle& node, bool show) { node->Se
 void GameManager::SetText(const engine::NodeHandle& node, int sentenceId)
 {
     node->Require<engine::Text>().SetText(Language::sentence->at(sentenceId));
+}
+
+void GameManager::BindButton(const engine::NodeHandle& button, int sentenceId, std::function<void()> onClick)
+{
+    button->Require<engine::Button>().AddClickHandler(std::move(onClick));
+    SetText(button->Require("Text"), sentenceId);
 }
 
 void GameManager::SetLoop(const engine::NodeHandle& node)

@@ -7,6 +7,7 @@
 #include "engine/core/Vec3.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -308,6 +309,8 @@ private:
     static void LayOutStock(engine::Node& stock);
     static void ShowNode(const engine::NodeHandle& node, bool show);
     static void SetText(const engine::NodeHandle& node, int sentenceId);
+    // A button of the template with its handler and its child "Text"'s caption.
+    static void BindButton(const engine::NodeHandle& button, int sentenceId, std::function<void()> onClick);
     static void SetLoop(const engine::NodeHandle& node);
     void StartStall();
     bool IsStalled() const;

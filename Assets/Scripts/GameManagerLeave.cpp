@@ -3,7 +3,6 @@
 #include "Language.h"
 #include "MainManager.h"
 #include "SoundManager.h"
-#include "engine/core/Button.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -15,10 +14,8 @@
 void GameManager::BindLeaveConfirm()
 {
     SetText(goLeaveConfirmMessage, Language::INGAME_LEAVE_MESSAGE);
-    goLeaveConfirmButtonCancel->Require<engine::Button>().AddClickHandler([this] { CloseLeaveConfirm(); });
-    SetText(goLeaveConfirmButtonCancel->Require("Text"), Language::INGAME_LEAVE_CANCEL);
-    goLeaveConfirmButtonYes->Require<engine::Button>().AddClickHandler([this] { OnLeaveMatch(); });
-    SetText(goLeaveConfirmButtonYes->Require("Text"), Language::INGAME_LEAVE_YES);
+    BindButton(goLeaveConfirmButtonCancel, Language::INGAME_LEAVE_CANCEL, [this] { CloseLeaveConfirm(); });
+    BindButton(goLeaveConfirmButtonYes, Language::INGAME_LEAVE_YES, [this] { OnLeaveMatch(); });
     ShowNode(goLeaveConfirm, false);
 }
 

@@ -47,13 +47,6 @@ protected:
             }
         return table;
     }
-    void UntilState(GameManager::State state, int step)
-    {
-        for (int i = 0; i < 1200 && !(Gm()->GetState() == state && Gm()->localState == step); ++i)
-            Run().Frames(1);
-        ASSERT_EQ(Gm()->GetState(), state);
-        ASSERT_EQ(Gm()->localState, step);
-    }
 };
 
 // The back key in main play asks, and while it asks the match stands still:

@@ -15,13 +15,6 @@ class SaveNoticeTest : public MatchFixture {
 protected:
     bool IsShown() { return Scene().Root().Find(PANEL)->ActiveInHierarchy(); }
     std::string Shown() { return Scene().Root().Find("SaveNotice/Panel/Message")->Require<engine::Text>().GetText(); }
-    void UntilState(GameManager::State state, int step)
-    {
-        for (int i = 0; i < 1200 && !(Gm()->GetState() == state && Gm()->localState == step); ++i)
-            Run().Frames(1);
-        ASSERT_EQ(Gm()->GetState(), state);
-        ASSERT_EQ(Gm()->localState, step);
-    }
     // Plays a win out to the result panel, the finish panel tapped away
     // after its quiet second.
     void WinToTheResult()
