@@ -186,6 +186,47 @@ test('a whole match by touch: play, the opening card, a card onto a pile, the de
     page.log.assertNoErrors();
 }));
 
+// The back gesture in a match asks whether to leave it; CANCEL, or the back
+// gesture again, goes on; YES counts a loss and brings the title back. A
+// match left by reloading the page counts as a loss at the next start.
+test('the back gesture in a match asks to leave it, and leaving counts as a loss', () => withPage(async (page) => {
+    const QUESTION = at(380, 0); // the question's paper, beside its text
+    const CANCEL = at(-200, -150);
+    const YES = at(200, -150);
+    const asking = (p) => looks.paper(p.at(QUESTION.x, QUESTION.y));
+    const playing = (p) => looks.cloth(p.at(QUESTION.x, QUESTION.y));
+    await open(page, '?lang=en');
+    const before = await saved(page);
+    const losses = before.record_2 || 0;
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal');
+    await putOutTheOpeningCards(page);
+    await historyBack(page);
+    await until(page, asking, 'the question');
+    await tapUntil(page, CANCEL, playing, 'the match again');
+    await historyBack(page);
+    await until(page, asking, 'the question again');
+    await historyBack(page);
+    await until(page, playing, 'the match after the back gesture again');
+    assert.match(page.url(), /lang=en/);
+    await historyBack(page);
+    await until(page, asking, 'the question a third time');
+    await tapUntil(page, YES, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
+    let store = await saved(page);
+    assert.equal(store.record_2, losses + 1);
+    assert.equal(store.savedata_game_001, 0);
+    assert.equal(store.savedata_game_003, 0);
+
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the next deal');
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 1);
+    await page.reload();
+    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 0);
+    store = await saved(page);
+    assert.equal(store.record_2, losses + 2);
+    assert.equal(store.savedata_game_002, (before.savedata_game_002 || 0) + 2);
+    page.log.assertNoErrors();
+}));
+
 test('a reload keeps the statistics and the options', () => withPage(async (page) => {
     await open(page, '?lang=en&debug=1');
     const before = await saved(page);
