@@ -62,7 +62,7 @@ const Language::Table Language::sentenceJa = {
     { INGAME_LEAVE_YES, "退出する" },
     { INGAME_LEAVE_CANCEL, "続ける" },
     { INGAME_SAVE_FAILED, "記録を保存できませんでした。\nこのまま遊べます。保存は自動でやり直します。" },
-    { INGAME_SAVE_DROPPED, "保存データが壊れていて、控えを残す空きもなかったため、消去しました。" },
+    { INGAME_SAVE_DROPPED, "保存データが壊れていて、控えを残す空きも\nなかったため、消去しました。" },
 };
 
 const Language::Table Language::sentenceEn = {
