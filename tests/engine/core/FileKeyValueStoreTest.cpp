@@ -102,6 +102,41 @@ TEST_F(FileKeyValueStoreTest, ValuesAtTheEdgesOfThirtyTwoBitsLoadUnchanged)
     EXPECT_TRUE(BrokenFiles().empty());
 }
 
+// A whole number written as a fraction or a power of ten (a file edited by
+// hand, or by another program) is that number; the file stays as it was
+// written until the next save, which writes whole numbers.
+TEST_F(FileKeyValueStoreTest, WholeNumbersWrittenAsFractionsOrPowersLoadAsThoseNumbers)
+{
+    fs::create_directories(directory);
+    WriteText(SaveFile(), R"({"a": 5.0, "b": 1e2, "c": -0.0, "d": 2147483647.0, "e": -2.147483648e9, "f": 3E0})");
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(store.All(),
+        (Values { { "a", 5 }, { "b", 100 }, { "c", 0 }, { "d", 2147483647 }, { "e", -2147483647 - 1 }, { "f", 3 } }));
+    EXPECT_TRUE(BrokenFiles().empty());
+    store.SetInt("a", 6);
+    EXPECT_EQ(ReadText(SaveFile()),
+        R"({"a":6,"b":100,"c":0,"d":2147483647,"e":-2147483648,"f":3})"
+        "\n");
+}
+
+// Terminal codes in a key of a damaged file are quoted as visible escapes,
+// so the line on the terminal cannot be coloured, cleared or forged.
+TEST_F(FileKeyValueStoreTest, ADamagedFilesKeyIsQuotedWithItsControlCharactersEscaped)
+{
+    fs::create_directories(directory);
+    WriteText(SaveFile(), R"({"record_0\u001b[2J\u001b]0;owned\u0007\n": "x"})");
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        message.find(R"(the value of "record_0\x1b[2J\x1b]0;owned\x07\n" is not a 32-bit integer)"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
 struct DamagedCase {
     const char* name;
     std::string text;
@@ -141,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
         DamagedCase { "above_int32", R"({"record_0": 2147483648})" },
         DamagedCase { "below_int32", R"({"record_0": -2147483649})" },
         DamagedCase { "above_uint64", R"({"record_0": 18446744073709551616})" },
+        DamagedCase { "whole_fraction_above_int32", R"({"record_0": 2147483648.0})" },
+        DamagedCase { "power_above_int32", R"({"record_0": 1e10})" },
+        DamagedCase { "small_fraction", R"({"record_0": 5.000001})" },
         DamagedCase { "null_value", R"({"record_0": null})" }, DamagedCase { "object_value", R"({"record_0": {}})" }));
 
 TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
