@@ -1,5 +1,7 @@
 #include "SdlAudio.h"
 
+#include "engine/core/Printable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -80,8 +82,8 @@ ClipId SdlAudio::LoadClip(const std::string& filePath)
     if (file)
         SDL_RWclose(file);
     if (!chunk) {
-        std::fprintf(
-            stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", filePath.c_str(), Mix_GetError());
+        std::fprintf(stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", Printable(filePath).c_str(),
+            Mix_GetError());
         return 0;
     }
     clips.push_back(std::move(chunk));

@@ -55,7 +55,7 @@ TEST_F(TitleManagerTest, ShareOpensThePreparedPost)
     StartTitle();
     ASSERT_TRUE(Run().Click(std::string(MENU) + "ButtonTwitter"));
     ASSERT_EQ(Run().System().Urls().size(), 1u);
-    EXPECT_EQ(Run().System().Urls()[0].rfind("http://twitter.com/intent/tweet?text=", 0), 0u);
+    EXPECT_EQ(Run().System().Urls()[0].rfind("https://twitter.com/intent/tweet?text=", 0), 0u);
     EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
 }
 
