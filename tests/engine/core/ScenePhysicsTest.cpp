@@ -40,6 +40,44 @@ TEST_F(ScenePhysicsTest, OverlapListsNearestFirstThenLaterInHierarchy)
     EXPECT_EQ(names, (std::vector<std::string> { "Held", "Over", "Under", "Far" }));
 }
 
+// A press aims at what stands still: a collider that a tween moves, or that
+// rides on a moving node, comes after every collider at rest under the
+// point, however near it is; among themselves the moving ones keep the
+// nearest-first order. Where nothing rests, the moving one is hit first,
+// and once its movement has ended it counts as at rest again.
+TEST_F(ScenePhysicsTest, CollidersInFlightComeAfterTheOnesAtRest)
+{
+    auto card = [&](const std::string& name, Vec3 at, Node* parent = nullptr) {
+        Node* node = scene.CreateNode(name, parent);
+        node->SetLocalPosition(at);
+        node->SetSize({ 140, 200 });
+        node->AddComponent<BoxCollider2D>();
+        return node;
+    };
+    card("Stock", { 0, 0, 0 });
+    Node* sliding = card("Sliding", { 10, 0, -5 });
+    Node* carrier = scene.CreateNode("Carrier");
+    card("Carried", { 20, 0, -9 }, carrier);
+    card("Nearer", { 30, 0, -7 });
+    scene.MoveLocal(*sliding, { 400, 0, -5 }, 1.0);
+    scene.MoveLocal(*carrier, { 0, 300, 0 }, 1.0);
+    auto namesAt = [&](Vec2 point) {
+        std::vector<std::string> names;
+        for (BoxCollider2D* collider : scene.OverlapPoint(point))
+            names.push_back(collider->GetNode().Name());
+        return names;
+    };
+
+    EXPECT_EQ(namesAt({ 25, 0 }), (std::vector<std::string> { "Nearer", "Stock", "Carried", "Sliding" }));
+    EXPECT_EQ(namesAt({ 75, 0 }), (std::vector<std::string> { "Nearer", "Carried", "Sliding" }));
+    EXPECT_EQ(sliding->GetComponent<BoxCollider2D>()->ExposedPoint(), std::nullopt);
+    scene.MoveLocal(*card("Lone", { 400, 400, 0 }), { 0, 0, 0 }, 1.0);
+    EXPECT_EQ(namesAt({ 400, 400 }), (std::vector<std::string> { "Lone" }));
+
+    scene.Tweens().Cancel(*carrier);
+    EXPECT_EQ(namesAt({ 75, 0 }), (std::vector<std::string> { "Carried", "Nearer", "Sliding" }));
+}
+
 TEST_F(ScenePhysicsTest, ColliderRectangleUsesItsSizeAndOffsetTimesWorldScale)
 {
     Node* node = scene.CreateNode("Range");
