@@ -237,47 +237,86 @@ TEST_F(TitleManagerTest, TheBackKeyOnTheWaitingMenuQuitsInThatFrame)
     EXPECT_TRUE(Run().HasQuit());
 }
 
-// On the help screen the back key freezes the slide where it is; the back
-// button still returns to the menu and nothing quits while the key is down.
-TEST_F(TitleManagerTest, TheBackKeyOnAScreenFreezesItWithoutQuitting)
+// The back key on a screen does what that screen's back button does, once
+// per press: the menu comes back at once, and a key still held there does
+// not quit the game; the next press does.
+class TitleManagerBackKeyTest : public TitleFixture, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(TitleManagerBackKeyTest, TheBackKeyClosesTheScreenAndOnlyAFreshPressQuits)
+{
+    StartTitle();
+    const std::string screen = std::string("TitleManager/Scene/") + GetParam();
+    Press(std::string(MENU) + "Button" + GetParam());
+    ASSERT_TRUE(Shown(screen));
+    ASSERT_TRUE(Run().Back(30));
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_FALSE(Shown(screen));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+    ASSERT_TRUE(Run().Frames(1)); // let go
+    EXPECT_FALSE(Run().Back(1));
+    EXPECT_TRUE(Run().HasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitleManagerBackKeyTest, ::testing::Values("Record", "Help", "Setting"));
+
+// Left by the back key in the middle of a slide, the help screen opens again
+// on its first page, and its page, dots and arrows go together from there.
+TEST_F(TitleManagerTest, TheHelpPagesLeftByTheBackKeyMidSlideTurnAsEverOnTheNextVisit)
 {
     StartTitle();
     Press(std::string(MENU) + "ButtonHelp");
     Press(std::string(HELP) + "ArrowRight");
     Run().Frames(3);
-    ASSERT_TRUE(Run().Back(2));
-    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
-    const float frozen = Node(std::string(HELP) + "Page").LocalPosition().x;
-    EXPECT_LT(frozen, 0.0f);
-    EXPECT_GT(frozen, -1079.0f);
-    Run().Input().SetBackHeld(true);
-    ASSERT_TRUE(Run().Frames(20));
-    EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, frozen);
-    EXPECT_TRUE(Shown(HELP));
-
-    ASSERT_TRUE(Run().Click(std::string(HELP) + "ArrowRight")); // taken, but still sliding: dropped
-    EXPECT_EQ(Catalog().NowPageIndex(), 1);
-    EXPECT_FALSE(Run().HasQuit());
-    Run().Input().SetBackHeld(false);
-    ASSERT_TRUE(Run().Click(std::string(HELP) + "BackButton"));
+    ASSERT_TRUE(Run().Back(1));
     ASSERT_TRUE(Run().Frames(1));
-    EXPECT_TRUE(Shown(MENU));
-    EXPECT_FALSE(Shown(HELP));
-    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+    ASSERT_TRUE(Shown(MENU));
+
+    Press(std::string(MENU) + "ButtonHelp");
+    EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, 0.0f);
+    Press(std::string(HELP) + "ArrowRight");
+    Run().Frames(11);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FLOAT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, -1079.925f);
+    EXPECT_EQ(Node(std::string(HELP) + "Point/PointNow").LocalPosition(),
+        Node(std::string(HELP) + "Point/Point1").LocalPosition());
+    EXPECT_TRUE(Shown(std::string(HELP) + "ArrowLeft"));
 }
 
-TEST_F(TitleManagerTest, TheBackKeyOnTheSettingsScreenLeavesItsButtonsWorking)
+// Over the reset question the back key is its CANCEL: the question closes,
+// the statistics stay, and the settings screen stays open until the next
+// press, which goes back to the menu.
+TEST_F(TitleManagerTest, TheBackKeyOverTheResetQuestionCancelsIt)
 {
+    store.SetInts({ { "record_1", 7 } });
     StartTitle();
     Press(std::string(MENU) + "ButtonSetting");
+    Press(std::string(SETTING) + "Initialize/ButtonExecute");
+    ASSERT_TRUE(Shown(std::string(SETTING) + "Initialize/Confirm"));
+    ASSERT_TRUE(Run().Back(5));
+    EXPECT_FALSE(Shown(std::string(SETTING) + "Initialize/Confirm"));
+    EXPECT_TRUE(Shown(SETTING));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::setting);
+    EXPECT_EQ(GameRecordManager::Instance()->GetRecord(1), 7);
+    ASSERT_TRUE(Run().Frames(1)); // let go
     ASSERT_TRUE(Run().Back(1));
-    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
-    Press(std::string(SETTING) + "Sound/ButtonRight");
-    EXPECT_EQ(MainManager::Instance()->sound, 1);
-    Press(std::string(SETTING) + "ButtonBack");
-    Run().Frames(1);
+    ASSERT_TRUE(Run().Frames(1));
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_EQ(store.GetInt("record_1"), 7);
+}
+
+// A key already down while the title builds itself (held on from the match)
+// neither keeps the menu from showing nor quits from it.
+TEST_F(TitleManagerTest, ABackKeyHeldFromTheStartWaitsForItsRelease)
+{
+    world.Start(WithStore(store));
+    Run().Input().SetBackHeld(true);
+    ASSERT_TRUE(Run().Frames(30));
+    ASSERT_NE(Title(), nullptr);
     EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
     EXPECT_TRUE(Shown(MENU));
+    Run().Input().SetBackHeld(false);
+    ASSERT_TRUE(Run().Frames(1));
+    EXPECT_FALSE(Run().Back(1));
 }
 
 } // namespace
