@@ -94,9 +94,12 @@ void TitleManager::BindPagedScreen(engine::Node& screen, engine::NodeHandle& swi
     arrowLeft = screen.Require("ArrowLeft");
     buttonBack = screen.Require("BackButton");
     BindBackButton(*buttonBack);
-    engine::DragTrigger::Entry* drag = swipe->Require<engine::DragTrigger>().FindEntry(engine::DragEventKind::Drag);
-    if (!drag)
-        swipe->FailTemplate("its DragTrigger has no entry for the drag event");
+    engine::DragTrigger& trigger = swipe->Require<engine::DragTrigger>();
+    engine::DragTrigger::Entry* begin = trigger.FindEntry(engine::DragEventKind::BeginDrag);
+    engine::DragTrigger::Entry* drag = trigger.FindEntry(engine::DragEventKind::Drag);
+    if (!begin || !drag)
+        swipe->FailTemplate("its DragTrigger needs entries for the beginDrag and drag events");
+    begin->handlers.push_back([this](const engine::PointerEvent&) { catalog.OnSwipeBegin(); });
     drag->handlers.push_back([this](const engine::PointerEvent& event) { catalog.OnSwipe(event); });
     OnClick(*arrowRight, [this] { catalog.OnCatalogNextPage(); });
     OnClick(*arrowLeft, [this] { catalog.OnCatalogPrevPage(); });

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -204,6 +206,64 @@ TEST_F(TitleManagerTest, AQuickFlickTurnsTheHelpPage)
     Run().Drag({ 200.0f, 400.0f }, { -200.0f, 400.0f }, 4);
     EXPECT_EQ(Catalog().NowPageIndex(), 1);
 }
+
+// One ordinary swipe on a 390-wide phone, 60 to 200 CSS pixels over 100 to
+// 600 ms, as a finger makes it: a run of small drag events, one a frame,
+// slow at first, quickest midway, slowing to the end. Each swipe turns
+// exactly one page, whatever its length; so does the swipe back.
+struct PhoneSwipe {
+    const char* name;
+    float cssPixels;
+    int milliseconds;
+};
+void PrintTo(const PhoneSwipe& swipe, std::ostream* out) { *out << swipe.name; }
+
+class TitleManagerSwipeTest : public TitleFixture, public ::testing::WithParamInterface<PhoneSwipe> {
+protected:
+    static constexpr int PHONE_WIDTH = 390;
+    static constexpr int PHONE_HEIGHT = 844;
+
+    // Across the help page at mid height; `direction` -1 goes left.
+    void Swipe(float direction)
+    {
+        const PhoneSwipe& swipe = GetParam();
+        const float units = swipe.cssPixels * 1080.0f / PHONE_WIDTH;
+        const int frames = std::max(1, static_cast<int>(std::lround(swipe.milliseconds * 60.0 / 1000.0)));
+        const engine::Vec2 from { -direction * units / 2.0f, 300.0f };
+        Run().PointerTo(from);
+        Run().Down();
+        Run().Frames(1);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float done = (1.0f - std::cos(3.14159265f * static_cast<float>(frame) / frames)) / 2.0f;
+            Run().PointerTo({ from.x + direction * units * done, from.y });
+            Run().Frames(1);
+        }
+        Run().Up();
+        Run().Frames(1);
+        Run().Frames(12); // the slide comes to rest
+    }
+};
+
+TEST_P(TitleManagerSwipeTest, OneSwipeTurnsOnePage)
+{
+    StartTitle("en", PHONE_WIDTH, PHONE_HEIGHT);
+    Press(std::string(MENU) + "ButtonHelp");
+    Swipe(-1.0f);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FLOAT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, -1079.925f);
+    EXPECT_EQ(Node(std::string(HELP) + "Point/PointNow").LocalPosition(),
+        Node(std::string(HELP) + "Point/Point1").LocalPosition());
+    Swipe(-1.0f);
+    EXPECT_EQ(Catalog().NowPageIndex(), 2);
+    Swipe(1.0f);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, TitleManagerSwipeTest,
+    ::testing::Values(PhoneSwipe { "ShortAndSlow", 60.0f, 600 }, PhoneSwipe { "ShortAndQuick", 60.0f, 100 },
+        PhoneSwipe { "Ordinary", 120.0f, 250 }, PhoneSwipe { "LongAndSteady", 200.0f, 400 },
+        PhoneSwipe { "LongAndSlow", 200.0f, 600 }, PhoneSwipe { "LongAndQuick", 200.0f, 100 }),
+    [](const auto& info) { return info.param.name; });
 
 // The first frame drawn with the screen, the frame of the click, already
 // shows the first page with its dot and arrows, not the page it was left on.
