@@ -78,7 +78,7 @@ TEST_P(DamagedTemplateTest, NamesTheFileAndWhatIsMissing)
     ShellWorld world;
     world.WriteFile(relative, tree.dump());
     for (int page = 0; page < 3; ++page)
-        world.WritePicture("Textures/Help/vellix_help_en" + std::to_string(page), 960, 1500);
+        world.WritePicture("Textures/Help/vellix_help_en" + std::to_string(page), 900, 1550);
     engine::HeadlessRun& run = world.Start();
     run.Frames(1);
 

@@ -3,6 +3,7 @@
 // plus every picture a template asks for. The music must loop without a
 // jump at the seam and the placing sounds must climb from "0" to "6".
 #define SDL_MAIN_HANDLED
+#include "ResourceTree.h"
 #include "tools/resgen/ResourceList.h"
 
 #include <SDL.h>
@@ -23,12 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ResourceRoot()
-{
-    const char* root = std::getenv("VELLIX_RESOURCES");
-    return root != nullptr ? fs::path(root) : fs::path(VELLIX_BIN_DIR) / ".." / "resources";
-}
 
 struct Sound {
     int rate = 0;
@@ -125,7 +120,7 @@ protected:
         SDL_Quit();
     }
 
-    const fs::path root = ResourceRoot();
+    const fs::path root = GeneratedResourceRoot();
 };
 
 TEST_F(GeneratedResourcesTest, EveryListedPictureLoadsAtItsNativeSize)
