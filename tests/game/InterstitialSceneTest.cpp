@@ -31,8 +31,22 @@ protected:
             EXPECT_EQ(line.rfind("#####", 0), 0u) << line;
     }
 
+    // A button of the game's own on a layer of its own, centred on the
+    // screen, that counts its clicks in `gameClicks`.
+    void PutAGameButtonBeneath(engine::Vec2 size)
+    {
+        engine::Scene& scene = world.Run().GetScene();
+        engine::Node* layer = scene.CreateNode("GameButtonLayer");
+        layer->AddComponent<engine::UiLayer>();
+        engine::Node* button = scene.CreateNode("GameButton", layer);
+        button->SetSize(size);
+        button->AddComponent<engine::Image>()->SetPicture("Textures/UI/Button");
+        button->AddComponent<engine::Button>()->AddClickHandler([this] { ++gameClicks; });
+    }
+
     ShellWorld world;
     InterstitialScene* hook = nullptr;
+    int gameClicks = 0;
 };
 
 TEST_F(InterstitialSceneTest, PreparesPlaysAndClosesTheHouseAdvert)
@@ -86,20 +100,14 @@ TEST_F(InterstitialSceneTest, PreparesPlaysAndClosesTheHouseAdvert)
 TEST_F(InterstitialSceneTest, TheAdvertTakesEveryPressOfTheGameBeneath)
 {
     engine::HeadlessRun& run = Start();
-    engine::Node* layer = run.GetScene().CreateNode("GameButtonLayer");
-    layer->AddComponent<engine::UiLayer>();
-    engine::Node* buttonNode = run.GetScene().CreateNode("GameButton", layer);
-    buttonNode->SetSize({ 400.0f, 400.0f });
-    buttonNode->AddComponent<engine::Image>()->SetPicture("Textures/UI/Button");
-    int clicks = 0;
-    buttonNode->AddComponent<engine::Button>()->AddClickHandler([&] { ++clicks; });
+    PutAGameButtonBeneath({ 400.0f, 400.0f });
     run.Tap({ 0.0f, 0.0f });
-    ASSERT_EQ(clicks, 1);
+    ASSERT_EQ(gameClicks, 1);
 
     run.Seconds(1.1);
     MainManager::Instance()->PlayMovieAd();
     run.Tap({ 0.0f, 0.0f });
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gameClicks, 1);
 }
 
 // On a screen of another shape than the advert's the advert is fitted in
@@ -123,13 +131,7 @@ TEST_P(InterstitialFitTest, TheAdvertIsFittedWholeOnItsBackdrop)
     options.screenWidth = screen.width;
     options.screenHeight = screen.height;
     engine::HeadlessRun& run = Start(options);
-    engine::Node* layer = run.GetScene().CreateNode("GameButtonLayer");
-    layer->AddComponent<engine::UiLayer>();
-    engine::Node* buttonNode = run.GetScene().CreateNode("GameButton", layer);
-    buttonNode->SetSize({ 2000.0f, 4000.0f });
-    buttonNode->AddComponent<engine::Image>()->SetPicture("Textures/UI/Button");
-    int clicks = 0;
-    buttonNode->AddComponent<engine::Button>()->AddClickHandler([&] { ++clicks; });
+    PutAGameButtonBeneath({ 2000.0f, 4000.0f });
     run.Seconds(1.1);
     MainManager::Instance()->PlayMovieAd();
 
@@ -146,7 +148,7 @@ TEST_P(InterstitialFitTest, TheAdvertIsFittedWholeOnItsBackdrop)
 
     run.Tap({ screen.backdrop.x / 2.0f - 5.0f, screen.backdrop.y / 2.0f - 300.0f }); // on a bar, if any
     run.Tap({ -screen.backdrop.x / 2.0f + 5.0f, -screen.backdrop.y / 2.0f + 5.0f });
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(gameClicks, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterstitialFitTest,
