@@ -36,6 +36,7 @@ SDL_Rect UsableBounds(int display)
 SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
     std::optional<WindowPlacement> remembered)
 {
+    PassOverUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(NO_DISPLAY);
     try {
@@ -68,6 +69,29 @@ SdlWindow::~SdlWindow()
     SDL_DelEventWatch(HoldWithinMaximum, this);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Wayland is found through WAYLAND_DISPLAY, a socket in XDG_RUNTIME_DIR
+// unless it is a path of its own. Without either there is no Wayland to
+// reach, yet libwayland would say "XDG_RUNTIME_DIR is invalid or not set"
+// before the game could say that there is no display; so SDL is asked to
+// try every other driver instead. A driver asked for by name is left alone.
+void SdlWindow::PassOverUnreachableWayland()
+{
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    const bool ownPath = waylandDisplay && waylandDisplay[0] == '/';
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool runtimeValid = runtime && runtime[0] == '/';
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_SOCKET") || ownPath || runtimeValid)
+        return;
+    std::string others;
+    for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver) {
+        const std::string name = SDL_GetVideoDriver(driver);
+        if (name != "wayland")
+            others += (others.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 // Without a display SDL quietly picks its offscreen or dummy driver and the

@@ -57,6 +57,7 @@ public:
     WindowPlacement Placement() const;
 
 private:
+    static void PassOverUnreachableWayland();
     static void RequireDisplay();
     static SDL_Rect OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered);
     static std::vector<SDL_Rect> UsableAreas();
