@@ -1,5 +1,6 @@
 #include "SdlPlatform.h"
 
+#include "InstanceSocket.h"
 #include "SdlAudio.h"
 #include "SdlClock.h"
 #include "SdlInput.h"
@@ -48,6 +49,7 @@ struct SdlPlatform::Impl {
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language)
         , clock(input, audio, renderer)
+        , instanceSocket(options.instanceSocket, [this] { input.CallWindowForward(); })
     {
         if (!options.screenshotFile.empty())
             renderer.RequestScreenshot(options.screenshotFile, options.screenshotFrames, [this](bool written) {
@@ -85,6 +87,7 @@ struct SdlPlatform::Impl {
     SdlAudio audio;
     SdlSystem system;
     SdlClock clock;
+    InstanceSocket instanceSocket;
     bool screenshotFailed = false;
 };
 

@@ -187,6 +187,13 @@ void SdlWindow::SetFullscreen(bool fullscreen)
     PutAt(fullscreen ? display : windowed);
 }
 
+void SdlWindow::ComeForward()
+{
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 void SdlWindow::NoteChange()
 {
     const Uint32 away = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;

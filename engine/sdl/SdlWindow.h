@@ -49,6 +49,8 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen();
     void SetFullscreen(bool fullscreen);
+    // To the front of the desktop, restored first when it was minimised.
+    void ComeForward();
 
     // The window moved or changed size: a windowed, unmaximised place is the
     // one to remember.
