@@ -48,9 +48,11 @@ A value follows its option as the next word or after '=' (--lang=en).
   --seed N                    seed the random generator with N (default: from entropy)
   --screenshot FILE           write a PNG picture of the window to FILE, then quit
   --frames N                  take the screenshot after N frames (default 60)
-  --renderer opengl|software  pick the renderer (default: opengl when available)
+  --renderer opengl|software  pick the renderer (default: software, which needs
+                              far less memory and CPU than OpenGL without a GPU)
   --autoplay N                the self-play bot plays N matches with the pointer,
                               writes a line per match to standard error, then quits
+  --                          end the options
 )";
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;

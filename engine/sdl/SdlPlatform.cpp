@@ -19,8 +19,10 @@ namespace {
 // llvmpipe threads slow to 12 ms on a busy machine, and its vsync holds a
 // frame 16 ms), but OpenGL needs 136 to 206 ms from exec to a mapped window
 // against 52 ms, and 111 MB of peak memory on the title screen against 33 MB.
-// A still screen costs nothing in either. "--renderer opengl" still picks
-// OpenGL.
+// Over a bot match in the default window (489 x 870 on a 1280 x 1024 Xvfb)
+// OpenGL took 31 to 34 % of a core and 127 MB at its peak, software 3.5 to
+// 3.8 % and 51 MB. A still screen costs nothing in either. "--renderer
+// opengl" still picks OpenGL.
 constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
 
 RendererKind ChooseRenderer(const std::string& name)
