@@ -31,7 +31,8 @@ bool AddressOf(const std::filesystem::path& path, sockaddr_un& address)
 
 void CannotListen(const std::filesystem::path& path, const char* why)
 {
-    std::fprintf(stderr, "vellix: %s %s; a second start cannot bring this window forward\n", path.c_str(), why);
+    std::fprintf(stderr, "vellix: cannot listen at %s (%s); a second start cannot bring this window forward\n",
+        path.c_str(), why);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ bool InstanceSocket::Bind()
 {
     sockaddr_un address;
     if (!AddressOf(path, address)) {
-        CannotListen(path, "is too long a path for a local socket");
+        CannotListen(path, "the path is too long for a local socket");
         return false;
     }
     if (!ClearThePlace())
@@ -119,7 +120,7 @@ bool InstanceSocket::ClearThePlace()
     if (::lstat(path.c_str(), &found) != 0)
         return true;
     if (!S_ISSOCK(found.st_mode)) {
-        CannotListen(path, "is there and is no socket");
+        CannotListen(path, "something else than a socket is there");
         return false;
     }
     if (::unlink(path.c_str()) != 0) {
