@@ -19,6 +19,7 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/install-deps.sh
+vellix_install_deps
 jobs="$(nproc)"
 stepStart=$SECONDS
 step() {
@@ -35,7 +36,9 @@ else
 fi
 
 step "release build and every test"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON
+# The tests and benchmarks are asked for by name: play.sh may have left
+# them out of this folder on a machine without the test libraries.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELLIX_WERROR=ON -DVELLIX_WITH_TESTS=ON -DVELLIX_WITH_BENCH=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 

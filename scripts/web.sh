@@ -28,6 +28,7 @@ while [ $# -gt 0 ]; do
 done
 
 source "$root/scripts/install-deps.sh"
+vellix_install_deps
 vellix_install_web_deps
 # The machine's node may not be Debian's, and then it does not look where
 # Debian keeps acorn, which Emscripten's JavaScript optimiser needs.

@@ -24,8 +24,8 @@ const std::string KEY_CONTINUE_LOSE = std::string(Data::DATA_SAVE) + "game_002";
 
 constexpr std::string_view STATE_NAMES[] = { "Init", "Title", "Game", "Finish" };
 
-constexpr const char* TWEET_ADDRESS = "http://twitter.com/intent/tweet?text=";
-constexpr const char* STORE_PAGE_ADDRESS = "http://play.google.com/store/apps/details?id=";
+constexpr const char* TWEET_ADDRESS = "https://twitter.com/intent/tweet?text=";
+constexpr const char* STORE_PAGE_ADDRESS = "https://play.google.com/store/apps/details?id=";
 
 constexpr float START_BGM_VOLUME = 0.15f;
 constexpr float START_SE_VOLUME = 0.25f;
@@ -78,7 +78,9 @@ void MainManager::Load()
 }
 
 // The body and the store link travel as one escaped `text` value, so the
-// link's own "?" and "=" cannot split the tweet address.
+// link's own "?" and "=" cannot split the tweet address. Both go over https:
+// the address carries the player's text, which a plain link would send
+// unencrypted.
 void MainManager::OnTwitterButton()
 {
     engine::SystemServices& system = GetScene().System();

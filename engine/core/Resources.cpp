@@ -1,6 +1,8 @@
 #include "Resources.h"
 
+#include "JsonNesting.h"
 #include "PictureLimit.h"
+#include "Printable.h"
 #include "TemplateError.h"
 
 #include <nlohmann/json.hpp>
@@ -63,7 +65,7 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
     std::filesystem::path file = FilePath(resourcePath, ".png");
     if (!ReadPngSize(file, picture.width, picture.height)) {
         picture.width = picture.height = 0;
-        std::cerr << "vellix: missing or unreadable picture " << file.string() << "\n";
+        std::cerr << "vellix: missing or unreadable picture " << Printable(file.string()) << "\n";
     } else if (!PictureLimit::Admits(file, picture.width, picture.height)) {
         picture.width = picture.height = 0;
     }
@@ -83,7 +85,7 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
     if (std::filesystem::exists(file, error))
         clip.id = audio.LoadClip(file.string());
     else
-        std::cerr << "vellix: missing sound " << file.string() << "; it plays as silence\n";
+        std::cerr << "vellix: missing sound " << Printable(file.string()) << "; it plays as silence\n";
     clip.length = audio.ClipLength(clip.id);
     clips.emplace(clip.path, clip);
     return clip;
@@ -94,14 +96,17 @@ const nlohmann::json& Resources::LoadTemplate(std::string_view resourcePath)
     if (auto found = templates.find(resourcePath); found != templates.end())
         return *found->second;
     std::filesystem::path file = FilePath(resourcePath, ".json");
+    const std::string named = Printable(file.string());
     std::ifstream in(file);
     if (!in)
-        throw TemplateError(file.string() + ": no such template or scene");
+        throw TemplateError(named + ": no such template or scene");
     std::unique_ptr<nlohmann::json> parsed;
     try {
-        parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in));
+        parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in, JsonNesting::Limit()));
     } catch (const nlohmann::json::parse_error& error) {
-        throw TemplateError(file.string() + ": not valid JSON (" + error.what() + ")");
+        throw TemplateError(named + ": not valid JSON (" + Printable(error.what()) + ")");
+    } catch (const JsonNesting::TooDeep& error) {
+        throw TemplateError(named + ": " + error.what());
     }
     return *templates.emplace(std::string(resourcePath), std::move(parsed)).first->second;
 }

@@ -1,5 +1,7 @@
 #include "RecordingAudio.h"
 
+#include "engine/core/Printable.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -77,7 +79,7 @@ ClipId RecordingAudio::LoadClip(const std::string& filePath)
     const std::optional<double> length = WavLength(filePath);
     const ClipId id = length ? AddClip(*length) : 0;
     if (!length)
-        std::cerr << "vellix: sound " << filePath
+        std::cerr << "vellix: sound " << Printable(filePath)
                   << " cannot be read (no WAV file with a length); it plays as silence\n";
     clipsByFile.emplace(filePath, id);
     return id;

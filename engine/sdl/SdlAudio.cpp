@@ -1,5 +1,8 @@
 #include "SdlAudio.h"
 
+#include "AlsaMute.h"
+#include "engine/core/Printable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,10 +18,16 @@ constexpr SDL_AudioDeviceID MAX_DEVICE_ID = 16; // SDL 2 keeps at most 16 open d
 } // namespace
 
 // When the first device cannot be opened (no sound card, no server), SDL's
-// dummy driver is forced over whatever the environment asked for.
+// dummy driver is forced over whatever the environment asked for. The
+// player reads why in one line of the game's own, not in ALSA's.
 SdlAudio::SdlAudio()
 {
-    if (!OpenDevice()) {
+    bool opened = false;
+    {
+        const AlsaMute mute;
+        opened = OpenDevice();
+    }
+    if (!opened) {
         std::fprintf(stderr, "vellix: no sound device (%s); the game plays silently\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -80,8 +89,8 @@ ClipId SdlAudio::LoadClip(const std::string& filePath)
     if (file)
         SDL_RWclose(file);
     if (!chunk) {
-        std::fprintf(
-            stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", filePath.c_str(), Mix_GetError());
+        std::fprintf(stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", Printable(filePath).c_str(),
+            Mix_GetError());
         return 0;
     }
     clips.push_back(std::move(chunk));

@@ -206,13 +206,13 @@ TEST_P(ShareTest, OpensTheTweetAddressWithOneEscapedValue)
 
     ASSERT_EQ(run.System().Urls().size(), 1u);
     const std::string url = run.System().Urls().front();
-    const std::string prefix = "http://twitter.com/intent/tweet?text=";
+    const std::string prefix = "https://twitter.com/intent/tweet?text=";
     ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
     const std::string value = url.substr(prefix.size());
     EXPECT_EQ(value.find_first_of("?&=/: "), std::string::npos) << value;
     EXPECT_EQ(Unescape(value),
         Language::sentence->at(Language::TWITTER)
-            + "http://play.google.com/store/apps/details?id=org.example.vellix_test");
+            + "https://play.google.com/store/apps/details?id=org.example.vellix_test");
     EXPECT_EQ(Occurrences(url, "org.example.vellix_test"), 1u);
 }
 

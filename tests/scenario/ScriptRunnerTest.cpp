@@ -158,6 +158,10 @@ struct BadLine {
     const char* error; // the start of standard error
 };
 
+// A value nested deep enough to overflow the stack wherever it would be
+// compared or printed.
+const std::string DEEP_UNTIL = "until DemoCounter.count " + std::string(100000, '[') + std::string(100000, ']') + " 10";
+
 class ScriptRunnerBadLine : public testing::TestWithParam<BadLine> { };
 
 TEST_P(ScriptRunnerBadLine, StopsTheRunWithItsLineNumberAndStatus2)
@@ -185,7 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLine,
         BadLine { "until DemoCounter.colour 3", "line 3: DemoCounter has no inspected field 'colour'" },
         BadLine { "key", "line 3: usage: key NAME" },
         BadLine { "key ctrl+z",
-            "line 3: 'ctrl+z' is not a key (tab, enter, space, left, right, up, down, z, x, after shift+ or not)" }));
+            "line 3: 'ctrl+z' is not a key (tab, enter, space, left, right, up, down, z, x, after shift+ or not)" },
+        BadLine { DEEP_UNTIL.c_str(), "line 3: the value is nested deeper than 256 levels\n" },
+        // The script's words are quoted with their control characters
+        // escaped, so they cannot colour or clear the terminal.
+        BadLine { "frames \x1b[2J\x07", "line 3: '\\x1b[2J\\x07' is not a whole number\n" },
+        BadLine { "click Canvas/\xc2\x9b"
+                  "31m",
+            "line 3: no active node at 'Canvas/\\u009b31m'\n" }));
 
 // A line up to 1 MiB runs; a longer one is refused by its number before
 // it is held whole, and nothing after it runs.

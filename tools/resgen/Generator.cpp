@@ -66,6 +66,7 @@ void Generator::MakePictures(TextPainter& text)
     TitleArt::Make(text, add);
     HelpPages::Make(text, add);
     Add("Textures/Ads/HouseAd", HouseAdvert::Make(text));
+    Add("Textures/Ads/HouseAdBackdrop", HouseAdvert::Backdrop());
     Add("Textures/Table", TableCloth::Make(1440, 2560));
 }
 

@@ -57,7 +57,7 @@ public:
         list.push_back({ "Textures/Title/Bg_en", 1440, 2560 });
         for (const char* language : { "jp", "en" }) {
             for (int page = 0; page < HELP_PAGES; ++page) {
-                list.push_back({ HelpPage(language, page), 960, 1500 });
+                list.push_back({ HelpPage(language, page), 900, 1550 });
             }
         }
         list.push_back({ "Textures/UI/Button", 480, 140 });
@@ -87,6 +87,7 @@ public:
         list.push_back({ "Textures/UI/RowPointer", 64, 44 });
         list.push_back({ "Textures/Table", 1440, 2560 });
         list.push_back({ "Textures/Ads/HouseAd", 1080, 1920 });
+        list.push_back({ "Textures/Ads/HouseAdBackdrop", 16, 16 });
         for (int size : IconSizes()) {
             list.push_back({ "Icons/vellix_" + std::to_string(size), size, size });
         }

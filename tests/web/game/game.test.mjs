@@ -271,14 +271,12 @@ test('the back gesture: on the idle menu it leaves the page, elsewhere it is the
     await page.goto('about:blank');
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
-    // On the help screen the back key stops the screen where it is, and the
-    // page stays.
+    // On the help screen the back key is the screen's BACK: the menu comes
+    // back, and the page stays.
     await tapUntil(page, HELP, (p) => !looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the help screen');
     await historyBack(page);
-    await wait(500);
+    await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the menu again');
     assert.match(page.url(), /lang=en/);
-    const back = at(0, -830);
-    await tapUntil(page, back, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the menu again');
     // On the idle menu it quits, and the phone goes back to where it was.
     await historyBack(page);
     await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
