@@ -211,8 +211,9 @@ TEST_F(GameKeyboardTest, TheMatchsOwnKeysAreLeftAloneByTheFocusOnTheDebugButton)
 }
 
 // While the match asks whether to leave it, the keys are the question's:
-// the focus starts on CANCEL, Z and X reach no card and the highlight goes,
-// Tab moves between the answers, and Space or Enter presses the one in
+// the focus starts on CANCEL (the answer on the right, as in the settings'
+// question), Z and X reach no card and the highlight goes, Tab and the
+// arrows go round the answers only, and Space or Enter presses the one in
 // focus. The debug button under the question is out of reach.
 TEST_F(GameKeyboardTest, TheQuestionToLeaveTakesTheKeys)
 {
@@ -226,13 +227,16 @@ TEST_F(GameKeyboardTest, TheQuestionToLeaveTakesTheKeys)
     EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
     EXPECT_EQ(HighlightShownOn(), nullptr);
     Press(Key::Left);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonYes");
     Press(Key::Z);
     Run().Frames(5);
     EXPECT_EQ(Names(Drop(0)).back(), "h01");
     EXPECT_EQ(MeOpen().ChildCount(), 3u);
     Press(Key::Tab);
-    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonYes");
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
     Press(Key::Tab);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonYes");
+    Run().Key({ Key::Tab, true, false });
     EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
     Press(Key::Space);
     Run().Frames(2);

@@ -191,8 +191,8 @@ test('a whole match by touch: play, the opening card, a card onto a pile, the de
 // match left by reloading the page counts as a loss at the next start.
 test('the back gesture in a match asks to leave it, and leaving counts as a loss', () => withPage(async (page) => {
     const QUESTION = at(380, 0); // the question's paper, beside its text
-    const CANCEL = at(-200, -150);
-    const YES = at(200, -150);
+    const CANCEL = at(200, -150);
+    const YES = at(-200, -150);
     const asking = (p) => looks.paper(p.at(QUESTION.x, QUESTION.y));
     const playing = (p) => looks.cloth(p.at(QUESTION.x, QUESTION.y));
     await open(page, '?lang=en');
