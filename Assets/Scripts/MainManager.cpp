@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "GameRecordManager.h"
 #include "Language.h"
+#include "MatchResult.h"
 #include "SoundManager.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/KeyValueStore.h"
@@ -120,8 +121,10 @@ void MainManager::OnFrame()
 {
     switch (state) {
     case State::Init:
-        if (GameRecordManager* records = GameRecordManager::Instance())
+        if (GameRecordManager* records = GameRecordManager::Instance()) {
             records->Load();
+            MatchResult::RecordLeftMatch(GetScene().Store());
+        }
         if (InterstitialScene* hook = InterstitialHook())
             hook->OnLoad();
         state = State::Title;

@@ -119,6 +119,13 @@ public:
     const PointerPlan& PlannedPointer() const { return pointerPlan; }
     Camera& MainCamera() { return camera; }
     const Camera& MainCamera() const { return camera; }
+    // Holds game time still from the next frame on, until ResumeTime: no
+    // wait, movement, routine or animation goes on meanwhile, while frames
+    // still run, input is read and buttons are clicked (a question asked
+    // over a paused screen).
+    void HoldTime() { timeHeld = true; }
+    void ResumeTime() { timeHeld = false; }
+    bool IsTimeHeld() const { return timeHeld; }
     void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
     int TargetFrameRate() const { return targetFrameRate; }
     void Quit() { quitRequested = true; }
@@ -188,6 +195,7 @@ private:
     uint64_t frame = 0;
     int targetFrameRate = 60;
     bool quitRequested = false;
+    bool timeHeld = false;
     double frameDelta = 0.0;
     mutable bool clockRead = false; // by this frame's steps, handlers or routines
     bool animationsPlaying = false; // after this frame's animations

@@ -62,11 +62,21 @@ void vx_audio_volume(int voice, float volume);
 // The page went out of sight (1) or came back (0): every voice holds still.
 void vx_audio_hidden(int hidden);
 
-// localStorage. Read: the stored text or nullptr when there is none;
-// *status is 0, or -1 when the page has no usable storage. Write: 1 when it
-// was stored.
-char* vx_storage_read(const char* key, int* status);
+// localStorage. Read: the stored text as UTF-8, `*length` bytes (a zero
+// inside it kept), or nullptr when there is none; *status is 0, 1 when the
+// text cannot be read as text (a lone surrogate: it has no UTF-8 form), or
+// -1 when the page has no usable storage. Write: 1 when it was stored. Has:
+// 1 when the key holds a text. Copy: the text under `from` stored under
+// `to` as the browser's own string, every code unit; 1 when it was stored.
+char* vx_storage_read(const char* key, int* status, int* length);
 int vx_storage_write(const char* key, const char* text);
+int vx_storage_has(const char* key);
+int vx_storage_copy(const char* from, const char* to);
+// Keeps the text under `key` in IndexedDB (database "vellix", store
+// "damaged", a numbered record of its own, never overwritten). 0: there is
+// no IndexedDB; 1: it is on its way, and kept(user, number) follows once,
+// with the record's number, or 0 when the browser had no room for it.
+int vx_storage_keep_in_database(const char* key, void (*kept)(void*, int), void* user);
 // Asks the browser to keep the site's storage (navigator.storage.persist).
 void vx_storage_persist();
 

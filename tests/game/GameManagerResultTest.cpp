@@ -100,11 +100,14 @@ TEST_P(GameManagerEndingTest, ResultsStreaksAndStatistics)
     store.writes.clear();
     UntilResult();
 
-    // The whole result in one write: a crash lands all of it or none.
-    const std::vector<std::vector<std::string>> oneWrite = { { "record_0", "record_1", "record_2", "record_3",
-        "record_4", "record_5", "record_6", "record_7", "record_8", "record_9", "savedata_option_",
-        "savedata_option_sound", "savedata_game_001", "savedata_game_002" } };
-    EXPECT_EQ(store.writes, oneWrite);
+    // The whole result in one write, the match's mark cleared with it: a
+    // crash lands all of it or none.
+    const std::vector<std::string> oneWrite = { "record_0", "record_1", "record_2", "record_3", "record_4", "record_5",
+        "record_6", "record_7", "record_8", "record_9", "savedata_option_", "savedata_option_sound",
+        "savedata_game_001", "savedata_game_002", "savedata_game_003" };
+    ASSERT_FALSE(store.writes.empty());
+    EXPECT_EQ(store.writes.back(), oneWrite);
+    EXPECT_EQ(store.GetInt("savedata_game_003"), 0);
     EXPECT_EQ(Badge(), c.badge);
     EXPECT_TRUE(Gm()->goGameEnd->ActiveSelf());
     EXPECT_FALSE(Gm()->goGameFinish->ActiveSelf());

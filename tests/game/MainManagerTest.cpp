@@ -34,7 +34,7 @@ TEST(MainManagerTest, TheFirstSceneHoldsTheLongLivedNodesInOrder)
     ShellWorld world;
     EXPECT_EQ(TopLevelNames(world.Start()),
         (std::vector<std::string> { "MainManager", "SoundManager", "GameRecordManager", "InterstitialScene",
-            "ReelbreakInterstitial", "KeyboardFocus" }));
+            "ReelbreakInterstitial", "KeyboardFocus", "SaveNotice" }));
 }
 
 TEST(MainManagerTest, FirstRunWritesOnlyTheTwoOptionDefaults)

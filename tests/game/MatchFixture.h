@@ -72,6 +72,15 @@ protected:
         ASSERT_EQ(Gm()->localState, 1);
     }
 
+    // Runs until the match is at that state and step.
+    void UntilState(GameManager::State state, int step)
+    {
+        for (int i = 0; i < 1200 && !(Gm()->GetState() == state && Gm()->localState == step); ++i)
+            Run().Frames(1);
+        ASSERT_EQ(Gm()->GetState(), state);
+        ASSERT_EQ(Gm()->localState, step);
+    }
+
     engine::HeadlessRun& Run() { return world.Run(); }
     engine::Scene& Scene() { return Run().GetScene(); }
     GameManager* Gm() { return Scene().FindFirst<GameManager>(); }

@@ -27,6 +27,8 @@ const ROW = [-225, -75, 75, 225];
 const PILES = [-120, 120];
 const CARD_EDGE = 55;
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// How long the game's save notice shows (SaveNotice).
+const SAVE_NOTICE_SECONDS = 6;
 
 let server;
 let launched;
@@ -184,6 +186,47 @@ test('a whole match by touch: play, the opening card, a card onto a pile, the de
     page.log.assertNoErrors();
 }));
 
+// The back gesture in a match asks whether to leave it; CANCEL, or the back
+// gesture again, goes on; YES counts a loss and brings the title back. A
+// match left by reloading the page counts as a loss at the next start.
+test('the back gesture in a match asks to leave it, and leaving counts as a loss', () => withPage(async (page) => {
+    const QUESTION = at(380, 0); // the question's paper, beside its text
+    const CANCEL = at(200, -150);
+    const YES = at(-200, -150);
+    const asking = (p) => looks.paper(p.at(QUESTION.x, QUESTION.y));
+    const playing = (p) => looks.cloth(p.at(QUESTION.x, QUESTION.y));
+    await open(page, '?lang=en');
+    const before = await saved(page);
+    const losses = before.record_2 || 0;
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal');
+    await putOutTheOpeningCards(page);
+    await historyBack(page);
+    await until(page, asking, 'the question');
+    await tapUntil(page, CANCEL, playing, 'the match again');
+    await historyBack(page);
+    await until(page, asking, 'the question again');
+    await historyBack(page);
+    await until(page, playing, 'the match after the back gesture again');
+    assert.match(page.url(), /lang=en/);
+    await historyBack(page);
+    await until(page, asking, 'the question a third time');
+    await tapUntil(page, YES, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
+    let store = await saved(page);
+    assert.equal(store.record_2, losses + 1);
+    assert.equal(store.savedata_game_001, 0);
+    assert.equal(store.savedata_game_003, 0);
+
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the next deal');
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 1);
+    await page.reload();
+    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 0);
+    store = await saved(page);
+    assert.equal(store.record_2, losses + 2);
+    assert.equal(store.savedata_game_002, (before.savedata_game_002 || 0) + 2);
+    page.log.assertNoErrors();
+}));
+
 test('a reload keeps the statistics and the options', () => withPage(async (page) => {
     await open(page, '?lang=en&debug=1');
     const before = await saved(page);
@@ -317,17 +360,158 @@ test('bad query parameters are ignored with a line each, and the game starts', (
     page.log.assertNoErrors();
 }));
 
+// Starts the game again on a save of the test's own: `arrange` runs in the
+// page behind the back of a game resting on its title, which writes nothing
+// meanwhile, and the page is reloaded. (A page of the site that is not the
+// game would do without a game, but on it the browser asks for a favicon
+// that the site does not have.) `arrange` is the source of a function, so
+// the texts it makes are the page's own strings, lone surrogates and all.
+async function restartOn(page, arrange) {
+    if (!page.url().startsWith(server.url)) await open(page, '?lang=en');
+    await page.evaluate(`localStorage.clear(); (${arrange})();`);
+    await page.reload();
+    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+}
+
 test('a damaged save is kept aside, never lost, and the game starts afresh', () => withPage(async (page) => {
-    await page.goto(new URL('manifest.webmanifest', server.url).href);
-    await page.evaluate(() => {
-        localStorage.setItem('vellix.save', '{"record_0": 12, "savedata_option_": ');
-        localStorage.removeItem('vellix.save.damaged');
-    });
-    await open(page, '?lang=en');
+    await restartOn(page, () => localStorage.setItem('vellix.save', '{"record_0": 12, "savedata_option_": '));
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
     assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save.damaged')), '{"record_0": 12, "savedata_option_": ');
     assert.equal((await saved(page)).savedata_option_, 1);
     assert.equal(page.log.texts().filter((line) => line.includes('cannot be read')).length, 1);
+    page.log.assertNoErrors();
+}));
+
+// Damaged saves that a C string would have cut short (a zero; a valid save
+// and something after a zero), that have no UTF-8 form (lone surrogates),
+// and a long one: each is kept aside exactly, every code unit, and none of
+// them is read. Made in the page, as the page's strings.
+const damagedTexts = () => [
+    '{"a\u0000b":1,"record_1":4}',
+    '{\u0000"\u0000r\u0000e\u0000c\u0000',
+    '{"record_1":4}\u0000{"record_1":5}',
+    '{"record_1":4,"x\uD800y":1}',
+    '{"\uDC00record_1":4}',
+    '{"record_1":4,"pad":"' + 'ab\u0000\uD83C\uDCA1\uDFFF'.repeat(200000) + '"',
+];
+
+test('a damaged save is kept aside whole, every code unit', () => withPage(async (page) => {
+    const count = (await page.evaluate(`(${damagedTexts})().length`));
+    for (let i = 0; i < count; i++) {
+        await restartOn(page, `() => localStorage.setItem('vellix.save', (${damagedTexts})()[${i}])`);
+        await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save') || '{}').savedata_option_ === 1);
+        assert.ok(await page.evaluate(`localStorage.getItem('vellix.save.damaged') === (${damagedTexts})()[${i}]`),
+            `damaged save ${i} not kept whole`);
+        assert.equal((await saved(page)).record_1, undefined);
+    }
+    assert.equal(page.log.texts().filter((line) => line.includes('cannot be read')).length, count);
+    await page.evaluate(() => localStorage.clear());
+    page.log.assertNoErrors();
+}));
+
+// A damaged save of 3 million code units, and localStorage filled to its
+// quota beside it, so that no copy of it fits there.
+const fillBehindADamagedSave = () => {
+    localStorage.setItem('vellix.save', '{"record_0": 12, "pad": "' + 'x\u0000'.repeat(1500000));
+    for (let size = 1 << 20, n = 0; size >= 16; size >>= 1)
+        try {
+            for (;;) localStorage.setItem(`filler.${n++}`, 'f'.repeat(size));
+        } catch (error) { /* the quota: a smaller piece next */ }
+};
+const clearStorage = (page) => page.evaluate(() => new Promise((resolve) => {
+    localStorage.clear();
+    const deleting = indexedDB.deleteDatabase('vellix');
+    deleting.onsuccess = deleting.onerror = deleting.onblocked = () => resolve();
+}));
+// The damaged saves kept in IndexedDB, each checked against the text it
+// was: {key, whole}.
+const keptInDatabase = (page) => page.evaluate(`new Promise((resolve, reject) => {
+    const opening = indexedDB.open('vellix');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+        const reading = opening.result.transaction('damaged').objectStore('damaged').getAll();
+        reading.onsuccess = () => {
+            opening.result.close();
+            const original = '{"record_0": 12, "pad": "' + 'x\\u0000'.repeat(1500000);
+            resolve(reading.result.map((kept) => ({ key: kept.key, whole: kept.text === original })));
+        };
+    };
+})`);
+
+test('a damaged save with no room left in localStorage is kept in IndexedDB, and saving resumes', () => withPage(async (page) => {
+    try {
+        await restartOn(page, fillBehindADamagedSave);
+        await page.log.waitForLine('kept in IndexedDB');
+        await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_ === 1);
+        assert.deepEqual(await keptInDatabase(page), [{ key: 'vellix.save', whole: true }]);
+        assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save.damaged')), null);
+        assert.equal(page.log.texts().filter((line) => line.includes('dropped')).length, 0);
+        page.log.assertNoErrors();
+    } finally {
+        await clearStorage(page);
+    }
+}));
+
+// The save notice's dark body, at two points beside its text, against the
+// same points before it showed.
+const NOTICE = [at(-380, 620), at(380, 620)];
+const brightness = (p) => p.r + p.g + p.b;
+const noticeOver = (base) => (picture) => NOTICE.every(
+    (point) => brightness(base.at(point.x, point.y)) - brightness(picture.at(point.x, point.y)) > 80);
+
+test('a damaged save that fits nowhere is dropped, the player is told, and saving resumes', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        IDBObjectStore.prototype.add = function () { throw new DOMException('no room', 'QuotaExceededError'); };
+    });
+    try {
+        await restartOn(page, fillBehindADamagedSave);
+        await page.log.waitForLine('dropped');
+        await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_ === 1);
+        await wait(700);
+        const told = await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
+        await wait(SAVE_NOTICE_SECONDS * 1000);
+        const title = await shot(page);
+        assert.ok(noticeOver(title)(told), 'the notice never showed');
+        page.log.assertNoErrors();
+    } finally {
+        await clearStorage(page);
+    }
+}));
+
+// Storage that throws at every write (the quota used up): the player is
+// told on the page, once, while the game plays on; once the browser takes
+// writes again, the next save keeps every value of meanwhile.
+test('a save the browser refuses is told on the page once, and a later save keeps every value', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+            if (window.refuseStorage) throw new DOMException('full', 'QuotaExceededError');
+            return setItem.call(this, key, value);
+        };
+    });
+    await open(page, '?lang=en');
+    await tapUntil(page, SETTING, (p) => !looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the settings');
+    const settings = await shot(page);
+    const stored = await page.evaluate(() => localStorage.getItem('vellix.save'));
+    await page.evaluate(() => { window.refuseStorage = true; });
+    const slower = at(-340, 520);
+    const soundOn = at(340, 120);
+    const soundOff = at(-340, 120);
+    await tap(page, slower.x, slower.y);
+    await until(page, noticeOver(settings), 'the notice');
+    await wait(SAVE_NOTICE_SECONDS * 1000);
+    await until(page, (p) => !noticeOver(settings)(p), 'the notice gone');
+    await tap(page, soundOn.x, soundOn.y); // fails again: nothing new is said
+    for (let i = 0; i < 10; i++) {
+        assert.ok(!noticeOver(settings)(await shot(page)), 'told twice');
+        await wait(100);
+    }
+    assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save')), stored);
+    await page.evaluate(() => { window.refuseStorage = false; });
+    await tap(page, soundOff.x, soundOff.y);
+    await tap(page, soundOn.x, soundOn.y);
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_sound === 1);
+    assert.equal((await saved(page)).savedata_option_, 0);
     page.log.assertNoErrors();
 }));
 
