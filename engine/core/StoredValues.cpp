@@ -44,6 +44,10 @@ std::optional<int32_t> Int32Of(const nlohmann::json& value)
 
 std::string StoredValues::Parse(std::string_view text, std::map<std::string, int32_t>& values)
 {
+    // The JSON reader would take a zero for the end of the text and read
+    // what stands before it as the whole save.
+    if (text.find('\0') != std::string_view::npos)
+        return "it holds a zero character";
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded())
         return "it is not valid JSON";

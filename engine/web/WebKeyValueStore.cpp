@@ -46,14 +46,11 @@ void WebKeyValueStore::Load()
 }
 
 // Why the stored text cannot be read, or an empty string when it was read
-// into the values. A zero inside would end the text for the JSON reader,
-// which would then take what stands before it for the whole save.
+// into the values.
 std::string WebKeyValueStore::Damage(const std::string& text, int status)
 {
     if (status == READ_NOT_TEXT)
         return "it holds a lone UTF-16 surrogate";
-    if (text.find('\0') != std::string::npos)
-        return "it holds a zero character";
     return StoredValues::Parse(text, values);
 }
 

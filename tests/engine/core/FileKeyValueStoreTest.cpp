@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
         DamagedCase { "whole_fraction_above_int32", R"({"record_0": 2147483648.0})" },
         DamagedCase { "power_above_int32", R"({"record_0": 1e10})" },
         DamagedCase { "small_fraction", R"({"record_0": 5.000001})" },
-        DamagedCase { "null_value", R"({"record_0": null})" }, DamagedCase { "object_value", R"({"record_0": {}})" }));
+        DamagedCase { "null_value", R"({"record_0": null})" }, DamagedCase { "object_value", R"({"record_0": {}})" },
+        DamagedCase { "text_after_a_zero",
+            std::string(R"({"record_0": 1})"
+                        "\0garbage",
+                23) }));
 
 TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
 {
