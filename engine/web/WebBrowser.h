@@ -77,6 +77,14 @@ int vx_is_android();
 // A new tab without a way back to this page (http and https only), or, for
 // a store link on Android, the store app through the browser.
 void vx_open_url(const char* url, int handToSystem);
+// The system's share sheet with the text and the link, where the browser
+// has one; else the address, as vx_open_url opens it.
+void vx_share(const char* text, const char* link, const char* address);
+// Screen Wake Lock: 1 keeps the screen on while the page is in view, 0 lets
+// it dim. Nothing where the browser has none.
+void vx_screen_wake(int staysOn);
+// One pulse of that many milliseconds, where the device can vibrate.
+void vx_vibrate(int milliseconds);
 void vx_console_log(const char* line);
 void vx_console_warn(const char* line);
 // After each frame, with its start and end (ms) and the game time so far:
