@@ -9,12 +9,20 @@ extern "C" {
 
 // Start-up: waits until no other tab runs the game (saying so on the page
 // meanwhile), loads the font, decodes every picture and sound under
-// `resourceRoot` with a progress bar, then calls ready(user) once.
+// `resourceRoot` with a progress bar, and, on a phone held sideways, until
+// it is turned upright; then calls ready(user) once.
 void vx_prepare(const char* resourceRoot, const char* lockName, void (*ready)(void*), void* user);
 // Tells the page that the game is on screen (the progress bar goes), or
-// that it cannot start, and why.
+// that it cannot start, and why: `reason` names one of the page's own notes
+// ("resource", "stopped"; "" for none), `detail` is the message itself.
 void vx_started();
-void vx_failed(const char* message);
+void vx_failed(const char* reason, const char* detail);
+// The game went out of the player's sight (1: the page hidden, or a phone
+// held sideways under the page's note) or came back (0). Answers whether it
+// is out of sight now.
+int vx_listen_sight(void (*onSight)(void*, int), void* user);
+// Looks at the page again and tells the listeners of a change now.
+void vx_update_sight();
 
 // The canvas's drawing buffer, kept at its box's size in device pixels.
 void vx_canvas_size(int* width, int* height);
