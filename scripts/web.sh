@@ -41,7 +41,8 @@ site="$web/site"
 
 echo "== native resources"
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$native" -j"$jobs" --target vellix_resources
+# The screenshots, taken from the desktop game, are the install dialog's too.
+cmake --build "$native" -j"$jobs" --target vellix_resources vellix_screenshots
 
 echo "== web assets"
 if [ -z "$readyAssets" ]; then
@@ -63,7 +64,7 @@ mkdir -p "$site"
 cp "$root"/app/web/{index.html,page.js,manifest.webmanifest} "$web/bin/vellix.js" "$web/bin/vellix.wasm" "$site/"
 mkdir -p "$site/fonts"
 cp "$assets/fonts/VellixSans.woff2" "$site/fonts/"
-cp -r "$assets/icons" "$site/"
+cp -r "$assets/icons" "$native/screenshots" "$site/"
 # One package of every resource, read by the game as files (see README).
 python3 /usr/share/emscripten/tools/file_packager.py "$site/vellix.data" --preload "$assets/resources@/resources" \
     --js-output="$site/vellix-data.js" 2>&1 >/dev/null | { grep -v "FORCE_FILESYSTEM" >&2 || true; }

@@ -9,6 +9,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemServices.h"
 #include "engine/core/Text.h"
 
 namespace {
@@ -194,6 +195,9 @@ void GameManager::Init()
     isGameStart = true;
     ShowNode(goDebug, MainManager::Instance()->isDebug);
     MatchResult::MarkInPlay(GetScene().Store());
+    // A player watching the computer play touches nothing for a while: the
+    // screen stays on from the deal until the result panel.
+    GetScene().System().SetScreenWake(engine::ScreenWake::StaysOn);
 }
 
 void GameManager::RunStart()
@@ -348,6 +352,7 @@ void GameManager::RunGameEnd()
     DrawVictoryOrDefeat();
     ShowNode(goGameFinish, false);
     ShowNode(goGameEnd, true);
+    GetScene().System().SetScreenWake(engine::ScreenWake::MayDim);
     localState = 1;
 }
 

@@ -15,7 +15,8 @@
 
 namespace engine {
 class Node;
-}
+enum class Pulse;
+} // namespace engine
 
 // The match controller: sits on the root of "Prefabs/GameManager" and runs
 // one match screen after another, from the deal to the result panel, until
@@ -317,6 +318,7 @@ private:
     bool IsWaitOver(double seconds) const;
     bool IsPanelWaiting(const engine::NodeHandle& panel);
     void PlayPlacingSound(int run) const;
+    void Vibrate(engine::Pulse pulse) const;
     void DestroyPile(engine::Node& pile);
 
     State state = State::init;

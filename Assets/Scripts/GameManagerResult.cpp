@@ -4,6 +4,7 @@
 #include "MainManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemServices.h"
 
 #include <algorithm>
 
@@ -59,8 +60,10 @@ void GameManager::OnRetry()
     GameRecordManager::Instance()->Save();
 }
 
+// However the match is left, the title lets the screen dim again.
 void GameManager::OnTitle()
 {
+    GetScene().System().SetScreenWake(engine::ScreenWake::MayDim);
     MainManager::Instance()->state = MainManager::State::Title;
     GetNode().Destroy();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemServices.h"
 
 #include <algorithm>
 
@@ -95,6 +96,14 @@ void GameManager::PlayPlacingSound(int run) const
     SoundManager* soundManager = SoundManager::Instance();
     const size_t last = soundManager->seTbl.size() - 1;
     soundManager->PlaySe(soundManager->seTbl[std::min(static_cast<size_t>(run), last)]);
+}
+
+// A pulse in the player's hand goes with the sounds: the one sound setting
+// switches both.
+void GameManager::Vibrate(engine::Pulse pulse) const
+{
+    if (MainManager::Instance()->sound == 1)
+        GetScene().System().Vibrate(pulse);
 }
 
 // One frame of a restart: the human's card goes to pile 1 when released over

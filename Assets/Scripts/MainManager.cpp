@@ -85,8 +85,9 @@ void MainManager::OnTwitterButton()
 {
     engine::SystemServices& system = GetScene().System();
     const std::string storeLink = STORE_PAGE_ADDRESS + system.AppIdentifier();
-    const std::string payload = Language::sentence->at(Language::TWITTER) + storeLink;
-    system.OpenUrl(TWEET_ADDRESS + engine::EscapeUrlValue(payload));
+    // A phone's share sheet takes the body and the link apart again.
+    const std::string body = Language::sentence->at(Language::TWITTER);
+    system.Share({ body, storeLink, TWEET_ADDRESS + engine::EscapeUrlValue(body + storeLink) });
 }
 
 void MainManager::PlayMovieAd()

@@ -9,12 +9,20 @@ extern "C" {
 
 // Start-up: waits until no other tab runs the game (saying so on the page
 // meanwhile), loads the font, decodes every picture and sound under
-// `resourceRoot` with a progress bar, then calls ready(user) once.
+// `resourceRoot` with a progress bar, and, on a phone held sideways, until
+// it is turned upright; then calls ready(user) once.
 void vx_prepare(const char* resourceRoot, const char* lockName, void (*ready)(void*), void* user);
 // Tells the page that the game is on screen (the progress bar goes), or
-// that it cannot start, and why.
+// that it cannot start, and why: `reason` names one of the page's own notes
+// ("resource", "stopped"; "" for none), `detail` is the message itself.
 void vx_started();
-void vx_failed(const char* message);
+void vx_failed(const char* reason, const char* detail);
+// The game went out of the player's sight (1: the page hidden, or a phone
+// held sideways under the page's note) or came back (0). Answers whether it
+// is out of sight now.
+int vx_listen_sight(void (*onSight)(void*, int), void* user);
+// Looks at the page again and tells the listeners of a change now.
+void vx_update_sight();
 
 // The canvas's drawing buffer, kept at its box's size in device pixels.
 void vx_canvas_size(int* width, int* height);
@@ -87,6 +95,14 @@ int vx_is_android();
 // A new tab without a way back to this page (http and https only), or, for
 // a store link on Android, the store app through the browser.
 void vx_open_url(const char* url, int handToSystem);
+// The system's share sheet with the text and the link, where the browser
+// has one; else the address, as vx_open_url opens it.
+void vx_share(const char* text, const char* link, const char* address);
+// Screen Wake Lock: 1 keeps the screen on while the page is in view, 0 lets
+// it dim. Nothing where the browser has none.
+void vx_screen_wake(int staysOn);
+// One pulse of that many milliseconds, where the device can vibrate.
+void vx_vibrate(int milliseconds);
 void vx_console_log(const char* line);
 void vx_console_warn(const char* line);
 // After each frame, with its start and end (ms) and the game time so far:

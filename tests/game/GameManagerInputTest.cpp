@@ -116,6 +116,36 @@ TEST_F(GameManagerInputTest, BlockedOnlyWithinAMomentOfTheOpponentCoveringThatPi
     }
 }
 
+// A short pulse as the player's card lands on a pile and a longer one at a
+// block; a misfit that is no block, and everything with the sound off,
+// leaves the hand alone.
+TEST_F(GameManagerInputTest, TheHandFeelsALandedCardAndABlockWhenTheSoundIsOn)
+{
+    using engine::Pulse;
+    struct Case {
+        const char* card;
+        bool coveredJustBefore;
+        int sound;
+        std::vector<Pulse> felt;
+    };
+    const Case cases[] = {
+        { "s02", false, 1, { Pulse::Short } },
+        { "s05", true, 1, { Pulse::Long } },
+        { "s05", false, 1, {} },
+        { "s02", false, 0, {} },
+        { "s05", true, 0, {} },
+    };
+    for (const Case& c : cases) {
+        StartMainPlay(1, c.sound);
+        LayPlayable();
+        DragCard(c.card, PILE0, [&] {
+            if (c.coveredJustBefore)
+                Gm()->enemyDropLeftTime = Now();
+        });
+        EXPECT_EQ(Run().System().Pulses(), c.felt) << c.card << " sound " << c.sound;
+    }
+}
+
 // The release lands over no collider at all (the pointer jumped away from
 // the held card): it is not seen, and the card follows the pointer until a
 // later release over some card, here itself.

@@ -227,6 +227,42 @@ TEST_F(GameManagerResultTest, TheTitleButtonLeavesNoMatchNode)
     EXPECT_EQ(Record(DataGameRecord::RECORD_TOTAL_PLAY), 0);
 }
 
+// A player watching the computer play touches nothing for a while: the
+// screen stays on from the deal, through the finish panel, until the result
+// panel, and again for the next deal; the title lets it dim. It is asked
+// once at each change, not every frame.
+TEST_F(GameManagerResultTest, TheScreenStaysOnFromTheDealToTheResultPanel)
+{
+    using engine::ScreenWake;
+    StartMatch();
+    const engine::RecordingSystem& system = Run().System();
+    EXPECT_EQ(system.ScreenWakes(), std::vector<ScreenWake> { ScreenWake::StaysOn });
+    Run().Tap(ME_STOCK);
+    Run().Frames(2);
+    LayEnding(Ending::Win);
+    for (int frame = 0; frame < 1200 && Gm()->GetState() != GameManager::State::end; ++frame) {
+        EXPECT_EQ(system.CurrentScreenWake(), ScreenWake::StaysOn) << "frame " << frame;
+        if (Gm()->GetState() == GameManager::State::finish && Gm()->localState == 2)
+            Run().Tap(EMPTY_TABLE);
+        else
+            Run().Frames(1);
+    }
+    Run().Frames(1);
+    ASSERT_TRUE(IsShowingResult());
+    EXPECT_EQ(system.ScreenWakes(), (std::vector<ScreenWake> { ScreenWake::StaysOn, ScreenWake::MayDim }));
+
+    ASSERT_TRUE(Run().Click(RETRY_BUTTON));
+    Run().Frames(1);
+    EXPECT_EQ(system.CurrentScreenWake(), ScreenWake::StaysOn);
+    Run().Tap(ME_STOCK);
+    Run().Frames(2);
+    LayEnding(Ending::Lose);
+    UntilResult();
+    ASSERT_TRUE(Run().Click(TITLE_BUTTON));
+    Run().Frames(2);
+    EXPECT_EQ(system.CurrentScreenWake(), ScreenWake::MayDim);
+}
+
 // The finish panel ignores taps for a second, then a tap ends it at once;
 // untouched it ends a little over 5 s after it was shown.
 TEST_F(GameManagerResultTest, TheFinishPanelWaitsOneSecondThenATapOrFourMore)

@@ -214,6 +214,13 @@ TEST_P(ShareTest, OpensTheTweetAddressWithOneEscapedValue)
         Language::sentence->at(Language::TWITTER)
             + "https://play.google.com/store/apps/details?id=org.example.vellix_test");
     EXPECT_EQ(Occurrences(url, "org.example.vellix_test"), 1u);
+    // A phone's share sheet gets the same words and link, apart.
+    ASSERT_EQ(run.System().Shares().size(), 1u);
+    const engine::SharePost& post = run.System().Shares().front();
+    EXPECT_EQ(post.text, Language::sentence->at(Language::TWITTER));
+    EXPECT_EQ(post.text + post.link, Unescape(value));
+    EXPECT_TRUE(post.link.ends_with("://play.google.com/store/apps/details?id=org.example.vellix_test")) << post.link;
+    EXPECT_EQ(post.address, url);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShareTest, ::testing::Values("en", "ja"));

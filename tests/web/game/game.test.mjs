@@ -1,6 +1,7 @@
 // The game in headless Chromium on a phone's page (390 x 844 at 3x, touch):
 // the title in both languages, a whole match by touch, the store across a
-// reload, one tab at a time, the back gesture, and offline play.
+// reload, one tab at a time, the back gesture, and offline play. The page as
+// a phone's app (turning, links, the share sheet, ...) is app.test.mjs.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -126,26 +127,6 @@ test('the title draws with no console error, in English and in Japanese', async 
     assert.ok(differing > 5, `only ${differing} points differ between the two titles`);
     titles = pictures;
 });
-
-test('turning the phone fits the same picture into the new shape, with black bars', () => withPage(async (page) => {
-    await open(page, '?lang=en');
-    await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
-    await page.setViewport({ width: PHONE.height, height: PHONE.width, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-        isLandscape: true });
-    // The portrait screen now stands in the middle, scaled to the height.
-    const scale = PHONE.width / PHONE.height;
-    const middle = PHONE.height / 2;
-    const turned = (point) => ({ x: middle + (point.x - PHONE.width / 2) * scale, y: point.y * scale });
-    const turnedPlay = turned(PLAY);
-    const turnedGold = turned(PLAY_GOLD);
-    const picture = await until(page, (p) => looks.gold(p.at(turnedGold.x, turnedGold.y)), 'the play button turned');
-    const bar = picture.at(20, PHONE.width / 2);
-    assert.ok(bar.r < 8 && bar.g < 8 && bar.b < 8, `the bar is ${JSON.stringify(bar)}`);
-    // A tap lands on the same button where it now shows.
-    const turnedBack = turned(STOCK_BACK);
-    await tapUntil(page, turnedPlay, (p) => looks.cardBack(p.at(turnedBack.x, turnedBack.y)),
-        'the deal after a tap on the turned play button');
-}));
 
 test('a whole match by touch: play, the opening card, a card onto a pile, the debug finish, the result, the title', () => withPage(async (page) => {
     await open(page, '?lang=en&seed=5&debug=1');
