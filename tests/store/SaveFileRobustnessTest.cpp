@@ -102,10 +102,11 @@ protected:
 // stderr names both places, and the game starts on its defaults.
 TEST_F(SaveFileRobustness, ADamagedSaveFileIsMovedAsideAndTheGameStarts)
 {
+    // Random bytes but a zero, which is a damage of its own.
     std::string garbage(4096, '\0');
     std::mt19937 bytes(7);
     for (char& c : garbage)
-        c = static_cast<char>(bytes());
+        c = static_cast<char>(bytes() % 255 + 1);
     const struct {
         const char* name;
         std::string contents;
