@@ -21,7 +21,7 @@ inline constexpr const char* APPLICATION_NAME = "Vellix";
 struct SdlOptions {
     std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
     std::string renderer; // "", "opengl" or "software"; "" picks the default
-    std::optional<std::string> language; // --lang: "ja" or "en"
+    std::optional<std::string> language; // --lang: a language the game speaks, over the locale's
     std::filesystem::path screenshotFile; // --screenshot FILE
     int screenshotFrames = 0; // --frames N: write it after N frames, then quit
     int windowWidth = 0; // 0: as remembered, else 9:16 at about 85 % of the display's usable height

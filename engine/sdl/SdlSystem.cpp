@@ -10,12 +10,10 @@
 
 namespace engine {
 
-SdlSystem::SdlSystem(std::optional<std::string> languageOverride)
-    : language(languageOverride ? *languageOverride : PosixLocale::Language())
+SdlSystem::SdlSystem(std::optional<std::string> chosen)
+    : languages(chosen ? std::vector<std::string> { *chosen } : PosixLocale::Preferences())
 {
 }
-
-std::string SdlSystem::SystemLanguage() const { return language; }
 
 std::string SdlSystem::AppVersion() const { return VELLIX_VERSION; }
 

@@ -4,20 +4,22 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-// The operating system as the game sees it: the language of the locale
-// (PosixLocale, or the --lang choice), the build's version and identifier,
+// The operating system as the game sees it: the languages of the locale
+// (PosixLocale, or the one of --lang), the build's version and identifier,
 // the desktop's URL opener, the local clock and the game's console lines.
 // A desktop has no share sheet (a share opens the post's address), keeps no
 // screen on (the screen saver runs as the desktop is set up) and does not
 // vibrate.
 class SdlSystem : public SystemServices {
 public:
-    explicit SdlSystem(std::optional<std::string> languageOverride);
+    // `chosen` (--lang) stands for the locale's whole list.
+    explicit SdlSystem(std::optional<std::string> chosen);
 
-    std::string SystemLanguage() const override;
+    std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override;
     std::string AppIdentifier() const override;
     void OpenUrl(const std::string& url) override;
@@ -28,7 +30,7 @@ public:
     void ConsoleLog(const std::string& line) override;
 
 private:
-    std::string language;
+    std::vector<std::string> languages;
 };
 
 } // namespace engine

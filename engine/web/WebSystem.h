@@ -4,19 +4,21 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-// The browser as the game's system: the language from navigator.languages
-// (or ?lang=), the build's version and identifier, links in a new tab, the
+// The browser as the game's system: the languages of navigator.languages
+// (or the one of ?lang=), the build's version and identifier, links in a new tab, the
 // phone's share sheet, the screen kept on and the vibration a phone's browser
 // offers (nothing where it offers none), the local clock and the game's
 // console lines on the browser's console.
 class WebSystem : public SystemServices {
 public:
-    explicit WebSystem(std::optional<std::string> languageOverride);
+    // `chosen` (?lang=) stands for the browser's whole list.
+    explicit WebSystem(std::optional<std::string> chosen);
 
-    std::string SystemLanguage() const override { return language; }
+    std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override;
     std::string AppIdentifier() const override;
     void OpenUrl(const std::string& url) override;
@@ -28,12 +30,11 @@ public:
 
     // The page's query (location.search, "?lang=ja&seed=3").
     static std::string PageQuery();
-    // The first of "ja" and "en" among the comma-separated language tags
-    // ("fr-FR,ja-JP,en"); "en" when neither is there.
-    static std::string FirstGameLanguage(const std::string& tags);
+    // The comma-separated language tags ("fr-FR,ja-JP,en") as a list.
+    static std::vector<std::string> LanguageTags(const std::string& tags);
 
 private:
-    std::string language;
+    std::vector<std::string> languages;
 };
 
 } // namespace engine

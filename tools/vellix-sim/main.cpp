@@ -1,8 +1,11 @@
 // vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
+#include "GameLanguages.h"
 #include "ScriptRunner.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
 #include "engine/core/Printable.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TemplateError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +27,21 @@ int main(int argc, char** argv)
     if (line.help) {
         std::cout << SimCommandLine::Usage();
         return ScriptRunner::EXIT_OK;
+    }
+    // --lang names one of the languages of the resource tree the run plays on.
+    if (line.language) {
+        try {
+            std::error_code ignored;
+            line.UseLanguage(GameLanguages::Read(GameLanguages::FolderReader(engine::Resources::Locate(
+                                                     std::filesystem::read_symlink("/proc/self/exe", ignored))))
+                                 .Codes());
+        } catch (const BadOption& error) {
+            std::cerr << engine::OptionScanner::Complaint("vellix-sim", error);
+            return ScriptRunner::EXIT_BAD_LINE;
+        } catch (const engine::TemplateError& error) {
+            std::cerr << "vellix-sim: a game resource cannot be used: " << error.what() << '\n';
+            return ScriptRunner::EXIT_FAILED;
+        }
     }
 
     // `autoplay on` in a script plays on for ever; --autoplay N plays N

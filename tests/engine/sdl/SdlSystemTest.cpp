@@ -8,12 +8,12 @@ using namespace engine;
 
 namespace {
 
-// --lang wins over every locale variable.
+// --lang's language stands for every locale variable.
 TEST(SdlSystem, LangOptionOverridesTheLocale)
 {
     setenv("LC_ALL", "ja_JP.UTF-8", 1);
-    EXPECT_EQ(SdlSystem(std::string("en")).SystemLanguage(), "en");
-    EXPECT_EQ(SdlSystem(std::nullopt).SystemLanguage(), "ja");
+    EXPECT_EQ(SdlSystem(std::string("en")).PreferredLanguages(), std::vector<std::string> { "en" });
+    EXPECT_EQ(SdlSystem(std::nullopt).PreferredLanguages(), std::vector<std::string> { "ja-JP" });
     unsetenv("LC_ALL");
 }
 
