@@ -76,7 +76,7 @@ std::vector<HelpPages::Page> HelpPages::Read(const LanguageSection& file)
             + std::to_string(pages.size()));
     std::vector<Page> read;
     for (const LanguageSection& page : pages) {
-        read.push_back({ page.Text("title"), {} });
+        read.push_back({ page.Text("title"), {}, page.Where() });
         for (const LanguageSection& item : page.Sections("items", "item"))
             read.back().items.push_back(ReadItem(item));
     }
@@ -279,19 +279,20 @@ Canvas HelpPages::Lay(const Page& page, TextPainter& text, int pageIndex)
                     : place.anchor == Anchor::Right           ? place.x - width
                                                               : place.x - width / 2;
                 if (x < LEFT + 4 || x + width > LEFT + COLUMN - 4)
-                    throw std::runtime_error("the label \"" + place.words + "\" sticks out of its drawing");
+                    throw std::runtime_error(
+                        page.where + ": the label \"" + place.words + "\" sticks out of its drawing");
                 words.push_back({ std::move(line), static_cast<int>(x), static_cast<int>(place.y) });
             }
         }
         y += 16;
     }
     if (pageIndex == ResourceList::HELP_PAGES - 1 && y > LAST_PAGE_BOTTOM) {
-        throw std::runtime_error("the last help page runs into the other-games buttons (ends at y "
-            + std::to_string(static_cast<int>(y)) + ")");
+        throw std::runtime_error(page.where + ": the last help page runs into the other-games buttons (ends at y "
+            + std::to_string(static_cast<int>(y)) + "; it must end by " + std::to_string(LAST_PAGE_BOTTOM) + ")");
     }
     if (y > HEIGHT - 16) {
-        throw std::runtime_error("help page " + std::to_string(pageIndex) + " is too long for its picture (ends at y "
-            + std::to_string(static_cast<int>(y)) + ")");
+        throw std::runtime_error(page.where + ": the page is too long for its picture (ends at y "
+            + std::to_string(static_cast<int>(y)) + "; it must end by " + std::to_string(HEIGHT - 16) + ")");
     }
     Canvas picture = SvgRaster::Render(Svg::Document(WIDTH, HEIGHT, drawing), WIDTH, HEIGHT);
     for (const Placed& place : words) {

@@ -53,6 +53,7 @@ private:
     struct Page {
         std::string title;
         std::vector<Item> items;
+        std::string where; // how messages name the page: "Languages/de.json: help page 2"
     };
 
     // What a language file calls each drawing, and how many words it labels.
