@@ -30,12 +30,32 @@ if [ ! -d node_modules ]; then
     exit 2
 fi
 
+# Runs one set of tests; once more if WebKit's browser went away under them
+# (its web process has been seen to crash now and then, which no test of
+# ours causes), and only then: a test that fails, fails.
+runTests() {
+    local output
+    output="$(mktemp)"
+    if VELLIX_BROWSER="$engine" node --test "$@" 2>&1 | tee "$output"; then
+        rm -f "$output"
+        return 0
+    fi
+    if grep -q "WebKit's browser has gone" "$output"; then
+        rm -f "$output"
+        echo "== WebKit's browser went away during the tests: they run once more"
+        VELLIX_BROWSER="$engine" node --test "$@"
+        return
+    fi
+    rm -f "$output"
+    return 1
+}
+
 engineStart=$SECONDS
 for engine in "${engines[@]}"; do
     echo "== $engine: the harness's tests and the game's browser tests"
-    VELLIX_BROWSER="$engine" node --test harness-tests/harness.test.mjs
+    runTests harness-tests/harness.test.mjs
     # As in Chromium: the bot's matches take minutes, the other files run beside them.
-    VELLIX_BROWSER="$engine" node --test --test-concurrency=3 game/
+    runTests --test-concurrency=3 game/
     echo "== ($((SECONDS - engineStart)) s) $engine passed"
     engineStart=$SECONDS
 done

@@ -244,19 +244,19 @@ export class WebKitPage extends EventEmitter {
   }
 
   // The window at `outer` CSS px; resolves with the page's size inside it
-  // once the page has taken the new size, a moment after the window.
+  // once the page has taken the new size, a moment after the window: the
+  // same twice over, and within the window.
   async resizeWindow(outer) {
     this.windowRect = await this.command('POST', '/window/rect', outer);
     const deadline = Date.now() + RESIZE_MS;
+    let last = null;
     for (;;) {
-      const [width, height, outerWidth, outerHeight] = await this.evaluate(() => [
-        innerWidth,
-        innerHeight,
-        outerWidth,
-        outerHeight,
-      ]);
-      if (outerWidth === this.windowRect.width && outerHeight === this.windowRect.height) return { width, height };
-      if (Date.now() > deadline) throw new Error(`WebKit: the page never took the window's new size`);
+      const seen = await this.evaluate(() => [innerWidth, innerHeight, outerWidth, outerHeight].join(' '));
+      const [width, height, outerWidth, outerHeight] = seen.split(' ').map(Number);
+      const fits = outerWidth === this.windowRect.width && outerHeight === this.windowRect.height;
+      if (fits && width <= outerWidth && height <= outerHeight && seen === last) return { width, height };
+      if (Date.now() > deadline) throw new Error(`WebKit: the page never took the window's new size (${seen})`);
+      last = seen;
       await wait(20);
     }
   }

@@ -5,9 +5,15 @@
 // one at a time, each preceded by a switch to its page's window (or to the
 // session's home window, which stays open) when another one was current.
 
+// A session that is no longer there means MiniBrowser has gone (its web
+// process has been seen to crash inside JavaScriptCore, now and then, on a
+// loaded machine): the message says so in words other-engines.sh knows.
+export const BROWSER_GONE = "WebKit's browser has gone";
+
 export class WebDriverError extends Error {
   constructor(command, { error, message }) {
-    super(`WebKit: ${command} failed: ${error}${message ? `: ${message}` : ''}`);
+    const gone = error === 'invalid session id' ? ` (${BROWSER_GONE}: see the system log for a crash)` : '';
+    super(`WebKit: ${command} failed: ${error}${message ? `: ${message}` : ''}${gone}`);
     this.code = error;
   }
 }
