@@ -25,14 +25,15 @@ void GameManager::MoveOpenToDrop(engine::Node& card, engine::Node& pile)
 
 // Brings one card from a stock to the centre of its row, face up, and lays
 // the side out once it has arrived. Several may run at once; each makes its
-// own full-row test, so a row of four never grows to five by drawing.
+// own full-row test, so a row of four never grows to five by drawing. A draw
+// from an empty stock moves nothing and only passes a frame.
 engine::Routine GameManager::MoveHandToOpen(engine::NodeHandle hand, engine::NodeHandle open, int type)
 {
     if (hand->ChildCount() == 0) {
         co_await engine::WaitFrame {};
         co_return;
     }
-    if (IsMaxOpen(type) || hand->ChildCount() == 0)
+    if (IsMaxOpen(type))
         co_return;
     engine::Node& card = *hand->Child(0);
     card.SetParent(open.Get());
