@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr float ME_ROW_Y = -800.0f;
-constexpr float ENEMY_ROW_Y = 800.0f;
 constexpr float ROW_DEPTH_STEP = -0.05f;
-constexpr int FIRST_ROW_SIZE = 4;
 constexpr engine::Color BRIGHT { 1.0f, 1.0f, 1.0f, 1.0f };
 constexpr engine::Color GREYED { 0.15f, 0.15f, 0.15f, 1.0f };
 
@@ -74,7 +71,7 @@ void GameManager::InitSharing()
 
 void GameManager::InitHand()
 {
-    for (int m = Data::TRUMP_HALF; m > Data::TRUMP_HALF - FIRST_ROW_SIZE; --m) {
+    for (int m = Data::TRUMP_HALF; m > Data::TRUMP_HALF - static_cast<int>(FULL_ROW); --m) {
         engine::Random& random = GetScene().Rng();
         goPlayerMeHand->Child(static_cast<size_t>(random.Range(0, m)))->SetParent(goPlayerMeOpen.Get());
         goPlayerEnemyHand->Child(static_cast<size_t>(random.Range(0, m)))->SetParent(goPlayerEnemyOpen.Get());
@@ -117,6 +114,8 @@ void GameManager::LayOutRow(engine::Node& row, float y)
             card.SetLocalPosition(RowPlace(row, i, y));
     }
 }
+
+float GameManager::RowY(int type) { return type == Data::PLAYER_TYPE_ME ? ME_ROW_Y : ENEMY_ROW_Y; }
 
 engine::Vec3 GameManager::RowPlace(const engine::Node& row, size_t index, float y)
 {

@@ -1,4 +1,3 @@
-#include "Data.h"
 #include "GameManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -8,8 +7,6 @@ namespace {
 constexpr double DELIVERY_SECONDS = 0.1;
 constexpr double DRAW_SECONDS = 0.25;
 constexpr float DELIVERY_DEPTH_STEP = -0.02f;
-constexpr float ME_ROW_Y = -800.0f;
-constexpr float ENEMY_ROW_Y = 800.0f;
 
 } // namespace
 
@@ -37,8 +34,7 @@ engine::Routine GameManager::MoveHandToOpen(engine::NodeHandle hand, engine::Nod
         co_return;
     engine::Node& card = *hand->Child(0);
     card.SetParent(open.Get());
-    const float rowY = type == Data::PLAYER_TYPE_ME ? ME_ROW_Y : ENEMY_ROW_Y;
-    GetScene().MoveLocal(*open->Child(open->ChildCount() - 1), { 0.0f, rowY, 0.0f }, DRAW_SECONDS);
+    GetScene().MoveLocal(*open->Child(open->ChildCount() - 1), { 0.0f, RowY(type), 0.0f }, DRAW_SECONDS);
     gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
     co_await engine::WaitSeconds { DRAW_SECONDS };
     InitPositionHand(type);

@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view ME_SIDE = "Me";
 constexpr std::string_view STOCK = "Hand";
 constexpr std::string_view ROW = "Open";
-constexpr size_t FULL_ROW = 4;
 
 } // namespace
 

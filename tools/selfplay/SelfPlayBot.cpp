@@ -1,6 +1,7 @@
 #include "SelfPlayBot.h"
 
 #include "Ads/ReelbreakInterstitial.h"
+#include "Data.h"
 #include "GameManager.h"
 #include "TitleManager.h"
 #include "engine/core/BoxCollider2D.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int FULL_ROW = 4;
 constexpr int SIDE_CARDS = 26;
 constexpr int MIN_DRAG_FRAMES = 8;
 constexpr int MAX_DRAG_FRAMES = 18;
@@ -163,13 +163,12 @@ void SelfPlayBot::DecideMatch(const GameManager& match)
             PlayRestartCard(me);
         break;
     case GameManager::State::main:
-        // Nothing fits: draw. The game draws into any row but one of exactly
-        // four, and a row of five (a restart card handed back) can only go on
-        // by drawing, since the table never stalls while it may.
+        // Nothing fits: draw while the row is not full. A row of five (a
+        // restart card handed back) is not full and can only go on by
+        // drawing, since the table never stalls while it may.
         if (match.localState == 3)
             PlayRestartCard(me);
-        else if (match.localState == 1 && !PlayFittingCard(table, me) && me.Find("Open")->ChildCount() != FULL_ROW
-            && me.Find("Hand")->ChildCount() > 0)
+        else if (match.localState == 1 && !PlayFittingCard(table, me) && !match.IsMaxOpen(Data::PLAYER_TYPE_ME))
             Tap(Centre(*me.Find("Hand")));
         break;
     case GameManager::State::finish:
