@@ -316,6 +316,8 @@ private:
     static float RowY(int type);
     static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
+    // Shows a card's own face, at the size its back gave it.
+    void ShowFace(engine::Node& card);
     static void ShowNode(const engine::NodeHandle& node, bool show);
     static void SetText(const engine::NodeHandle& node, int sentenceId);
     // A button of the template with its handler and its child "Text"'s caption.

@@ -125,10 +125,13 @@ engine::Vec3 GameManager::RowPlace(const engine::Node& row, size_t index, float 
 void GameManager::SetHandSprite()
 {
     for (engine::Node* row : { goPlayerMeOpen.Get(), goPlayerEnemyOpen.Get() })
-        for (size_t i = 0; i < row->ChildCount(); ++i) {
-            engine::Node& card = *row->Child(i);
-            gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
-        }
+        for (size_t i = 0; i < row->ChildCount(); ++i)
+            ShowFace(*row->Child(i));
+}
+
+void GameManager::ShowFace(engine::Node& card)
+{
+    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
 }
 
 // Only the cards in the human's row now are touched; a card drawn later

@@ -35,7 +35,7 @@ engine::Routine GameManager::MoveHandToOpen(engine::NodeHandle hand, engine::Nod
     engine::Node& card = *hand->Child(0);
     card.SetParent(open.Get());
     GetScene().MoveLocal(*open->Child(open->ChildCount() - 1), { 0.0f, RowY(type), 0.0f }, DRAW_SECONDS);
-    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
+    ShowFace(card);
     co_await engine::WaitSeconds { DRAW_SECONDS };
     InitPositionHand(type);
     waitGetTimer = 0.0;

@@ -134,7 +134,7 @@ void GameManager::DropOneCard()
 
 void GameManager::PutRestartCard(engine::Node& card, int dir)
 {
-    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
+    ShowFace(card);
     DragDrop(card, dir);
     MoveOpenToDrop(card, DropPile(dir));
 }
