@@ -313,6 +313,7 @@ private:
     // Every card of a row at its place (the held card keeps it as its
     // place to return to), every card of a stock on its node.
     void LayOutRow(engine::Node& row, float y);
+    // The height of a side's row (1 the human, anything else the opponent).
     static float RowY(int type);
     static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
