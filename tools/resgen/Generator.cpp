@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include "Assets/Scripts/LanguageSection.h"
 #include "CardFaces.h"
 #include "ContactSheet.h"
 #include "FocusMarks.h"
@@ -7,7 +8,6 @@
 #include "HouseAdvert.h"
 #include "IconSet.h"
 #include "InterfacePieces.h"
-#include "LanguageSection.h"
 #include "MusicComposer.h"
 #include "PlacingSounds.h"
 #include "ResourceList.h"
@@ -56,7 +56,7 @@ void Generator::MakeCards()
     };
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
-            Add("Trumps/" + ResourceList::CardName(suit, rank), card(CardFaces::Face(suit, rank)));
+            Add(ResourceList::CardPicture(suit, rank), card(CardFaces::Face(suit, rank)));
         }
     }
     Add("Trumps/z01", card(CardFaces::Back()));
