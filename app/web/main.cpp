@@ -6,6 +6,7 @@
 // and a last line with the problems found go to the console.
 
 #include "GameComponents.h"
+#include "GameLanguages.h"
 #include "GameStart.h"
 #include "MatchAudit.h"
 #include "PageOptions.h"
@@ -27,6 +28,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,7 +157,14 @@ void OnPrepared(void*)
 
 int main()
 {
-    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
+    std::vector<std::string> languages;
+    try {
+        languages = GameLanguages::Read(GameLanguages::FolderReader(RESOURCE_ROOT)).Codes();
+    } catch (const engine::TemplateError& error) {
+        Fail(RESOURCE_FAILURE, "a game resource cannot be used: ", error);
+        return 0;
+    }
+    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery(), languages);
     for (const std::string& problem : pageOptions.problems)
         vx_console_warn(problem.c_str());
     vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, &OnPrepared, nullptr);
