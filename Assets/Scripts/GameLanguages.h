@@ -47,6 +47,9 @@ public:
     const SpokenLanguage& Pick(const std::vector<std::string>& preferences) const;
 
 private:
+    // Only Read makes one, so there is always a fallback.
+    GameLanguages() = default;
+
     std::vector<SpokenLanguage> languages;
     size_t fallback = 0;
 };
