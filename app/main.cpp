@@ -59,6 +59,7 @@ A value follows its option as the next word or after '=' (--lang=en).
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
 constexpr std::string_view LANGUAGES_MARK = "@LANGUAGES@";
+constexpr const char* UNUSABLE_RESOURCE = "a game resource cannot be used: ";
 
 struct CommandLine {
     bool help = false;
@@ -230,7 +231,7 @@ int main(int argc, char** argv)
     try {
         languages = GameLanguages::Read(GameLanguages::FolderReader(resourceRoot));
     } catch (const engine::TemplateError& error) {
-        return Stopped("", std::string("a game resource cannot be used: ") + error.what());
+        return Stopped("", UNUSABLE_RESOURCE + std::string(error.what()));
     }
     const SpokenLanguage* language = nullptr;
     try {
@@ -252,7 +253,7 @@ int main(int argc, char** argv)
         engine::SdlMessageBox::Show(language->alreadyRunning);
         return 1;
     } catch (const engine::TemplateError& error) {
-        return Stopped(language->stopped, std::string("a game resource cannot be used: ") + error.what());
+        return Stopped(language->stopped, UNUSABLE_RESOURCE + std::string(error.what()));
     } catch (const std::exception& error) {
         return Stopped(language->stopped, error.what());
     }

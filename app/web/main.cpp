@@ -41,6 +41,7 @@ constexpr const char* ONE_TAB_LOCK = "vellix.game";
 constexpr const char* RESOURCE_FAILURE = "resource";
 constexpr const char* STOPPED_FAILURE = "stopped";
 constexpr const char* OTHER_FAILURE = "";
+constexpr const char* UNUSABLE_RESOURCE = "a game resource cannot be used: ";
 
 // On the console, and on the page in place of the game.
 void Fail(const char* reason, const std::string& lead, const std::exception& error)
@@ -147,7 +148,7 @@ void OnPrepared(void*)
         static PageGame game(pageOptions);
         game.Start();
     } catch (const engine::TemplateError& error) {
-        Fail(RESOURCE_FAILURE, "a game resource cannot be used: ", error);
+        Fail(RESOURCE_FAILURE, UNUSABLE_RESOURCE, error);
     } catch (const std::exception& error) {
         Fail(OTHER_FAILURE, "", error);
     }
@@ -161,7 +162,7 @@ int main()
     try {
         languages = GameLanguages::Read(GameLanguages::FolderReader(RESOURCE_ROOT)).Codes();
     } catch (const engine::TemplateError& error) {
-        Fail(RESOURCE_FAILURE, "a game resource cannot be used: ", error);
+        Fail(RESOURCE_FAILURE, UNUSABLE_RESOURCE, error);
         return 0;
     }
     pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery(), languages);
