@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -47,13 +48,12 @@ LetteringFont SerifOr(const std::vector<std::string>& languages, const Lettering
     return serif && serif->path.find("Serif") != std::string::npos ? *serif : sans;
 }
 
+// "U+00E4", "U+1F0A1".
 std::string CodePoint(char32_t c)
 {
-    static const char* const DIGITS = "0123456789ABCDEF";
-    std::string hex;
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        hex += DIGITS[(c >> shift) & 0xF];
-    return "U+" + hex;
+    char named[16];
+    std::snprintf(named, sizeof named, "U+%04X", static_cast<unsigned>(c));
+    return named;
 }
 
 std::string TrimRight(std::string text)
