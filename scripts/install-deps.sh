@@ -17,13 +17,13 @@ VELLIX_PACKAGES=(
     dpkg-dev desktop-file-utils appstream man-db
 )
 
-# The web's asset pipeline (MP3 encoder, PNG optimisers, font subsetter and
+# The web's asset pipeline (MP3 encoder, PNG and WebP encoders, font subsetter and
 # its WOFF2 compressor, pictures and samples in Python), Emscripten (with its
 # clang, lld and binaryen) and the acorn module its JavaScript optimiser
 # loads, and the browser the web tests drive. Node comes as Debian's nodejs
 # unless a newer one is there.
 VELLIX_WEB_PACKAGES=(
-    lame optipng pngquant fontconfig
+    lame optipng pngquant webp fontconfig
     python3 python3-fonttools python3-brotli python3-pil python3-numpy
     emscripten node-acorn
     chromium nodejs
