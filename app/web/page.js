@@ -1,19 +1,28 @@
-// The page around the game: the progress bar while the site loads and its
-// pictures and sounds are decoded, the notes the game cannot show itself
-// (index.html's #notes), and the service worker that keeps the site for
-// offline play.
+// The page around the game: it starts every download at once, shows the
+// progress bar while the program and the first screen's pictures come in
+// and are decoded, shows the notes the game cannot show itself (index.html's
+// #notes), and once the game is on screen hands the site to the service
+// worker that keeps it for offline play.
+//
+// The site's list (vellix-site.js, written when the site is put together)
+// names the resource packages: `start` is what the title's first frame
+// needs, `more` the rest, each in a part for every language and a part per
+// language. The program asks for them through Module.vellixPackage(name).
 'use strict';
 
 var Module = (function () {
+    var site = self.VELLIX_SITE || { languages: [], packages: {}, sizes: {} };
     var cover = document.getElementById('cover');
     var progress = document.getElementById('progress');
     var bar = document.getElementById('bar');
     var note = document.getElementById('note');
+    var WASM = 'vellix.wasm';
     // Downloading is most of the wait on a first visit, decoding the rest.
     var DOWNLOAD_SHARE = 0.7;
+    var failed = false;
 
     function show(share) {
-        progress.style.width = Math.round(Math.min(Math.max(share, 0), 1) * 100) + '%';
+        if (!failed) progress.style.width = Math.round(Math.min(Math.max(share, 0), 1) * 100) + '%';
     }
 
     // One of the page's own notes; `detail` (a message of the game) is
@@ -27,22 +36,126 @@ var Module = (function () {
         cover.onclick = onTap || null;
     }
 
-    if ('serviceWorker' in navigator && window.isSecureContext) {
-        window.addEventListener('load', function () {
-            navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+    // A file of the site that cannot be had (offline with a damaged copy,
+    // or the network gone on a first visit): the page says so, once, in
+    // both languages, instead of waiting for ever.
+    function cannotLoad(file, reason) {
+        console.error('vellix: ' + file + ' cannot be loaded (' + reason + ')');
+        if (failed) return;
+        say('broken', '(' + file + ': ' + reason + ')');
+        failed = true;
+    }
+
+    // Why a response is no good: the service worker says in its status
+    // text when its copy is damaged and the network out of reach.
+    function checked(response) {
+        if (!response.ok) throw new Error(response.statusText || 'status ' + response.status);
+        return response;
+    }
+
+    // The bytes of the first screen's downloads, as they come in.
+    var expected = 0;
+    var received = 0;
+    function counting(response) {
+        if (!response.body || !response.body.getReader) return Promise.resolve();
+        var reader = response.body.getReader();
+        var next = function () {
+            return reader.read().then(function (chunk) {
+                if (chunk.done) return;
+                received += chunk.value.length;
+                show(DOWNLOAD_SHARE * received / Math.max(expected, 1));
+                return next();
+            });
+        };
+        return next().catch(function () {});
+    }
+
+    function download(file, counted) {
+        if (counted) expected += site.sizes[file] || 0;
+        return fetch(file).then(function (response) {
+            checked(response);
+            if (counted) counting(response.clone());
+            return response;
+        });
+    }
+
+    var packages = {};
+    function loadPackage(name, counted) {
+        if (!packages[name]) {
+            var entry = site.packages[name];
+            packages[name] = entry ? download(entry.file, counted).then(function (response) {
+                return response.arrayBuffer();
+            }).catch(function (error) {
+                cannotLoad(entry.file, error.message || String(error));
+                throw error;
+            }) : Promise.reject(new Error('the site has no package ' + name));
+        }
+        return packages[name];
+    }
+
+    // The game's language as the program will pick it (?lang=, else the
+    // first of ja and en in the browser's languages, else en), guessed
+    // here so that the first screen's pictures are on their way before the
+    // program runs; the program's own choice decides, and a wrong guess
+    // costs one download.
+    function guessedLanguage() {
+        var asked = /[?&]lang=(ja|en)(&|$)/.exec(window.location.search);
+        if (asked) return asked[1];
+        var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+        for (var i = 0; i < languages.length; i++) {
+            var primary = String(languages[i]).split(/[-_]/)[0].toLowerCase();
+            if (primary === 'ja' || primary === 'en') return primary;
+        }
+        return 'en';
+    }
+
+    if (!self.VELLIX_SITE) cannotLoad('vellix-site.js', 'the script did not load');
+    var wasm = download(WASM, true).catch(function (error) {
+        cannotLoad(WASM, error.message || String(error));
+        throw error;
+    });
+    var firstPackages = ['start', 'start-' + guessedLanguage()];
+    firstPackages.forEach(function (name) { loadPackage(name, true); });
+
+    // A script of the page that does not load leaves the game without its
+    // program: say so rather than show a bar that never fills.
+    window.addEventListener('error', function (event) {
+        var target = event.target;
+        if (target && target.tagName === 'SCRIPT') cannotLoad(target.getAttribute('src'), 'the script did not load');
+    }, true);
+
+    // Offline play: the worker keeps the site's files and this player's
+    // language; registered once the game is on screen, so that it does not
+    // compete with the first screen for the network.
+    function keepForOffline(language) {
+        if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+        navigator.serviceWorker.register('service-worker.js?lang=' + encodeURIComponent(language || 'en'))
+            .catch(function (error) {
                 console.warn('vellix: the game cannot be kept for offline play (' + error + ')');
             });
-        });
     }
 
     return {
         canvas: document.getElementById('canvas'),
-        setStatus: function (text) {
-            var loaded = /\((\d+)\/(\d+)\)/.exec(text || '');
-            if (loaded && Number(loaded[2]) > 0) show(DOWNLOAD_SHARE * Number(loaded[1]) / Number(loaded[2]));
+        // The program, compiled as it streams in (the browser keeps the
+        // compiled code of a streamed module for the next start).
+        instantiateWasm: function (imports, receive) {
+            wasm.then(function (response) {
+                return WebAssembly.instantiateStreaming(response, imports);
+            }).then(function (made) {
+                receive(made.instance, made.module);
+            }, function (error) {
+                cannotLoad(WASM, error.message || String(error));
+            });
+            return {};
         },
+        vellixFirstPackages: firstPackages,
+        vellixPackage: function (name) { return loadPackage(name, false); },
         onProgress: function (share) { show(DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * share); },
-        onStarted: function () { cover.hidden = true; },
+        onStarted: function (language) {
+            cover.hidden = true;
+            keepForOffline(language);
+        },
         onElsewhere: function () { say('elsewhere'); },
         onElsewhereGone: function () {
             note.hidden = true;
@@ -51,6 +164,9 @@ var Module = (function () {
         onClosed: function () {
             say('closed', '', function () { window.location.reload(); });
         },
-        onFailed: function (message) { say('failed', message); },
+        // A file that cannot be had is the page's to say, and says more.
+        onFailed: function (message) {
+            if (!failed) say('failed', message);
+        },
     };
 })();

@@ -31,6 +31,9 @@ public:
     double Pace(int targetFrameRate, Stillness stillness) override;
 
     bool IsHidden() const { return hidden; }
+    // The game waited without frames (for the rest of its pictures and
+    // sounds): as after a page out of sight, the next frame adds no time.
+    void SkipWaitedTime() { resumed = true; }
     // All the game time handed out so far (for the page's tests).
     double GameSeconds() const { return gameSeconds; }
 

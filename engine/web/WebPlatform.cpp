@@ -36,6 +36,10 @@ void WebPlatform::Run(std::function<bool()> onFrame)
 EM_BOOL WebPlatform::OnAnimationFrame(double timeMs, void* self)
 {
     auto& platform = *static_cast<WebPlatform*>(self);
+    if (!vx_frame_may_run()) {
+        platform.clock.SkipWaitedTime();
+        return EM_TRUE;
+    }
     if (!platform.clock.IsFrameDue(timeMs))
         return EM_TRUE;
     const double start = emscripten_get_now();

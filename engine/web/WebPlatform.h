@@ -14,9 +14,11 @@ namespace engine {
 
 // The browser platform: the page's canvas with its renderer, input, sound,
 // clock and system services, built once the page is prepared (vx_prepare:
-// one tab, the font, every picture and sound decoded). The frame loop is the
-// browser's: each animation frame that is due runs one frame of the game,
-// and nothing ever blocks. Only this folder talks to the browser.
+// one tab, the font, the first screen's pictures decoded). The frame loop is
+// the browser's: each animation frame that is due runs one frame of the
+// game, and nothing ever blocks; once the first frame is on screen, frames
+// wait (passing no game time) until the rest of the pictures and sounds is
+// there. Only this folder talks to the browser.
 class WebPlatform {
 public:
     explicit WebPlatform(std::optional<std::string> language);

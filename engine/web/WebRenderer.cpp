@@ -49,12 +49,17 @@ void WebRenderer::Present(const DrawList& frame)
     if (lastDrawn && *lastDrawn == frame)
         return;
     ++drawnFrames;
-    Draw(frame);
-    lastDrawn = frame;
+    if (Draw(frame))
+        lastDrawn = frame;
+    else
+        lastDrawn.reset();
     texts.EndFrame(drawnFrames);
 }
 
-void WebRenderer::Draw(const DrawList& frame)
+// A frame whose pictures are still being decoded is not drawn (the canvas
+// keeps the one before), and the next frame tries again even if it is the
+// same.
+bool WebRenderer::Draw(const DrawList& frame)
 {
     items.clear();
     for (const DrawItem& item : frame.items) {
@@ -66,7 +71,9 @@ void WebRenderer::Draw(const DrawList& frame)
         else
             AddLabel(item, placed);
     }
-    vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width, fit.height);
+    return vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width,
+               fit.height)
+        != 0;
 }
 
 void WebRenderer::AddPicture(const DrawItem& item, const ItemPlacement& placed)

@@ -18,7 +18,8 @@ struct ItemPlacement;
 // same picture is fitted into the new canvas with bars, as SDL's logical
 // size fits the desktop window. Items land on the pixels ItemPlacement gives,
 // as on the desktop, and a frame whose list equals the one drawn last is not
-// drawn again.
+// drawn again. A frame is drawn whole: while one of its pictures is still
+// being decoded, the canvas keeps the frame before.
 class WebRenderer : public RenderBackend {
 public:
     // The game's screen for a canvas of that size at start: all of a tall
@@ -37,7 +38,7 @@ public:
     void Refit();
 
 private:
-    void Draw(const DrawList& frame);
+    bool Draw(const DrawList& frame);
     void AddPicture(const DrawItem& item, const ItemPlacement& placed);
     void AddLabel(const DrawItem& item, const ItemPlacement& placed);
     void Add(float kind, int id, int left, int top, int width, int height, const DrawItem& item);
