@@ -110,7 +110,14 @@ var Module = (function () {
     }
 
     if (!self.VELLIX_SITE) cannotLoad('vellix-site.js', 'the script did not load');
-    var wasm = download(WASM, true).catch(function (error) {
+    // The program compiles as it streams in, while the page's other
+    // scripts load (a host that sends it with another type than
+    // application/wasm gets it compiled once it is all there).
+    var program = download(WASM, true).then(function (response) {
+        return WebAssembly.compileStreaming(response.clone()).catch(function () {
+            return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+        });
+    }).catch(function (error) {
         cannotLoad(WASM, error.message || String(error));
         throw error;
     });
@@ -137,14 +144,12 @@ var Module = (function () {
 
     return {
         canvas: document.getElementById('canvas'),
-        // The program, compiled as it streams in (the browser keeps the
-        // compiled code of a streamed module for the next start).
         instantiateWasm: function (imports, receive) {
-            wasm.then(function (response) {
-                return WebAssembly.instantiateStreaming(response, imports);
-            }).then(function (made) {
-                receive(made.instance, made.module);
-            }, function (error) {
+            program.then(function (compiled) {
+                return WebAssembly.instantiate(compiled, imports).then(function (instance) {
+                    receive(instance, compiled);
+                });
+            }).catch(function (error) {
                 cannotLoad(WASM, error.message || String(error));
             });
             return {};

@@ -36,7 +36,7 @@ void WebPlatform::Run(std::function<bool()> onFrame)
 EM_BOOL WebPlatform::OnAnimationFrame(double timeMs, void* self)
 {
     auto& platform = *static_cast<WebPlatform*>(self);
-    if (!vx_frame_may_run()) {
+    if (!platform.renderer.DrawWaiting() || !vx_frame_may_run()) {
         platform.clock.SkipWaitedTime();
         return EM_TRUE;
     }

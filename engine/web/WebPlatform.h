@@ -16,9 +16,11 @@ namespace engine {
 // clock and system services, built once the page is prepared (vx_prepare:
 // one tab, the font, the first screen's pictures decoded). The frame loop is
 // the browser's: each animation frame that is due runs one frame of the
-// game, and nothing ever blocks; once the first frame is on screen, frames
-// wait (passing no game time) until the rest of the pictures and sounds is
-// there. Only this folder talks to the browser.
+// game, and nothing ever blocks. The game waits, passing no game time (as
+// while the page is out of sight), while a frame of it waits for its
+// pictures to be decoded, and once the first frame is on screen, until the
+// rest of its pictures and sounds is there. Only this folder talks to the
+// browser.
 class WebPlatform {
 public:
     explicit WebPlatform(std::optional<std::string> language);

@@ -49,16 +49,27 @@ void WebRenderer::Present(const DrawList& frame)
     if (lastDrawn && *lastDrawn == frame)
         return;
     ++drawnFrames;
+    lastDrawn.reset();
     if (Draw(frame))
         lastDrawn = frame;
     else
-        lastDrawn.reset();
+        waiting = frame;
     texts.EndFrame(drawnFrames);
 }
 
-// A frame whose pictures are still being decoded is not drawn (the canvas
-// keeps the one before), and the next frame tries again even if it is the
-// same.
+bool WebRenderer::DrawWaiting()
+{
+    if (!waiting)
+        return true;
+    if (vx_canvas_changed())
+        Refit();
+    if (!Draw(*waiting))
+        return false;
+    lastDrawn = std::move(waiting);
+    waiting.reset();
+    return true;
+}
+
 bool WebRenderer::Draw(const DrawList& frame)
 {
     items.clear();

@@ -17,9 +17,9 @@
 // language ("start") and one per language ("start-ja"). The first screen's
 // packages (Module.vellixFirstPackages, the page's guess of the language)
 // are unpacked and their pictures decoded while the program compiles;
-// `more` is fetched once the first frame is asked for, and until it is
-// there the game's frames wait (a title on screen takes no input yet; a
-// touch is kept for then). A package is "VXPK", its index's length (32
+// `more` is fetched once the first frame is asked for, and once that frame
+// is on screen the game's frames wait for it (a title on screen takes no
+// input yet; a touch is kept for then). A package is "VXPK", its index's length (32
 // bits, little-endian), the index ([[file, bytes], ...] as UTF-8 JSON) and
 // the files.
 
@@ -32,7 +32,6 @@ mergeInto(LibraryManager.library, {
         language: null, // the game's, once the program has chosen it
         arrivals: {}, // package name -> promise of its files
         unstored: [], // files that came before the program said where they go
-        started: false,
         complete: false, // every package the game needs is there
         failure: null,
 
@@ -52,21 +51,37 @@ mergeInto(LibraryManager.library, {
         },
 
         // As soon as the program's script runs (while its code compiles):
-        // the canvas and its WebGL context, whose making is the slowest
-        // step of a fresh browser's start, and the first screen's packages.
+        // the first screen's packages, whose pictures go to their decoder
+        // as they come, and the canvas with its WebGL context. Making the
+        // context is the slowest step of a fresh browser's start (0.2 to
+        // 0.4 s here), and it holds the page's thread: the pictures that
+        // are there within GL_AFTER_MS are handed to their decoder first,
+        // so that both go on at once.
+        GL_AFTER_MS: 30,
+        glMade: null, // resolves once the canvas and its context are there
         early: function () {
-            if (VX.started) return;
-            VX.started = true;
-            try {
-                VXDisplay.setUpCanvas();
-                VXDisplay.setUpGl();
-            } catch (error) {
-                VX.fail(error.message);
-                return;
-            }
-            (Module.vellixFirstPackages || []).forEach(function (name) {
-                VX.arrive(name).catch(function () {});
+            if (VX.glMade) return;
+            var firstScreen = (Module.vellixFirstPackages || []).map(function (name) {
+                return VX.arrive(name).catch(function () {});
             });
+            VX.glMade = new Promise(function (resolve, reject) {
+                var made = false;
+                var make = function () {
+                    if (made) return;
+                    made = true;
+                    try {
+                        VXDisplay.setUpCanvas();
+                        VXDisplay.setUpGl();
+                        resolve();
+                    } catch (error) {
+                        VX.fail(error.message);
+                        reject(error);
+                    }
+                };
+                Promise.all(firstScreen).then(make);
+                setTimeout(make, VX.GL_AFTER_MS);
+            });
+            VX.glMade.catch(function () {});
         },
 
         fail: function (message) {
@@ -130,19 +145,20 @@ mergeInto(LibraryManager.library, {
             });
         },
 
-        // The first screen: its packages there, its pictures decoded (each
-        // moving the progress bar) and made into textures.
+        // The first screen's packages there. Their pictures go on decoding
+        // (each moving the progress bar) and become textures as they come,
+        // while the program starts; its first frame waits for them.
         firstScreen: function (language) {
-            return Promise.all([VX.arrive('start'), VX.arrive('start-' + language)]).then(function (both) {
-                var pictures = both[0].concat(both[1]);
+            return Promise.all([VX.arrive('start'), VX.arrive('start-' + language), VX.glMade]).then(function (got) {
+                var pictures = got[0].concat(got[1]);
                 var done = 0;
-                return Promise.all(pictures.map(function (picture) {
-                    return VXPictures.decode(picture).then(function () {
+                pictures.forEach(function (picture) {
+                    VXPictures.decode(picture).then(function () {
                         done += 1;
                         VX.hook('onProgress', done / pictures.length);
-                        if (picture.bitmap) VXPictures.makeTexture(picture, false);
+                        if (picture.bitmap && !picture.texture) VXPictures.makeTexture(picture, false);
                     });
-                }));
+                });
             });
         },
 
@@ -200,7 +216,7 @@ mergeInto(LibraryManager.library, {
     },
 
     vx_frame_may_run__deps: ['$VX', '$VXDisplay'],
-    vx_frame_may_run: function () { return !VXDisplay.firstAttempted || VX.complete ? 1 : 0; },
+    vx_frame_may_run: function () { return !VXDisplay.firstDrawn || VX.complete ? 1 : 0; },
 
     vx_failed__deps: ['$VX'],
     vx_failed: function (message) { VX.hook('onFailed', UTF8ToString(message)); },

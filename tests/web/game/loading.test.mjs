@@ -63,15 +63,29 @@ function damage(page, file, body) {
 const siteSize = (file) => import('node:fs').then((fs) => fs.statSync(path.join(site, file)).size);
 
 test('the title\'s first frame needs only the first screen\'s packages, in the page\'s language', () => withBrowser(async (page, log) => {
-    server.resetCounts();
-    await open(page, '?lang=en');
-    // A picture of the first frame outside the first packages would have
-    // made that frame wait for the rest.
-    assert.deepEqual(await page.evaluate(() => Module.vellixWaits || []), []);
+    // The rest is held back: the title must come without it, and the game
+    // must then wait for it.
+    const held = [];
+    const asked = [];
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+        const file = new URL(request.url()).pathname.slice(1);
+        asked.push(file);
+        if (file.startsWith('vellix-more')) held.push(request);
+        else request.continue();
+    });
+    await page.goto(new URL('?lang=en', server.url).href);
+    await page.waitForFunction(() => window.Module && Module.vellixFirstDrawn, { timeout: 30000 });
+    const heldFiles = held.map((request) => new URL(request.url()).pathname).sort();
+    assert.deepEqual(heldFiles, ['/vellix-more-en.data', '/vellix-more.data'], `held back: ${heldFiles}; asked: ${asked}`);
+    const frames = await page.evaluate(() => Module.vellixFrames);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const later = await page.evaluate(() => Module.vellixFrames);
+    assert.equal(later, frames, `the game went on without the rest of its pictures (frames ${frames} -> ${later})`);
+    for (const request of held) request.continue();
+    await page.waitForFunction((seen) => Module.vellixFrames > seen + 20, { timeout: 30000 }, frames);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const packages = server.requests.filter((request) => request.endsWith('.data'));
-    assert.ok(packages.includes('/vellix-start-en.data') && packages.includes('/vellix-more-en.data'), packages.join(' '));
-    assert.deepEqual(packages.filter((request) => request.includes('-ja')), [], 'the Japanese pictures were downloaded');
+    assert.deepEqual(asked.filter((file) => file.includes('-ja')), [], 'the Japanese pictures were downloaded');
     log.assertNoErrors();
 }));
 
