@@ -1,5 +1,5 @@
 // Navigation to the first drawn title frame, in headless Chromium on a
-// phone's page, beside a floor page (floor/picture.html: a WebGL context
+// phone's page, beside a floor page (floor/floor.html: a WebGL context
 // and one picture, the title's background, drawn) measured in the same run:
 // cold (a fresh browser and profile, nothing cached, its first GPU context)
 // and from the service worker (the same profile, the site kept by the
@@ -16,7 +16,7 @@ import { startFloor } from './floor.mjs';
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const GAME = { path: '?lang=en', drawn: () => window.Module && Module.vellixFirstDrawn };
-const FLOOR = { path: 'picture.html', drawn: () => window.floorDrawn };
+const FLOOR = { path: 'floor.html', drawn: () => window.floorDrawn };
 
 async function firstFrame(page, url, kind) {
   await page.goto(new URL(kind.path, url).href);

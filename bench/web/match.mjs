@@ -2,7 +2,7 @@
 //   - the time of each frame of the game (its step and its drawing, as the
 //     page's program measures it): median and 99th percentile;
 //   - frames a second over the match, beside a floor page that draws three
-//     full-screen layers a frame (floor/layers.html) at the same throttle
+//     full-screen layers a frame (floor/floor.html?layers) at the same throttle
 //     and the same size, and the long tasks (over 50 ms) the browser saw,
 //     with --throttle N slowing Chromium's CPU N times (4: a low-end phone);
 //   - the frames that waited for their pictures to be decoded (a screen
@@ -90,7 +90,7 @@ export async function measureLayers(site, { throttle = 1, scale = PHONE.deviceSc
   const launched = await launchBrowser();
   try {
     const page = await phonePage(launched, { throttle, scale });
-    await page.goto(new URL('layers.html', floor.url).href);
+    await page.goto(new URL('floor.html?layers', floor.url).href);
     await page.waitForFunction(() => window.floorFrames > 10, { timeout: 60000 });
     const start = await page.evaluate(() => ({ frames: window.floorFrames, time: performance.now() }));
     await new Promise((resolve) => setTimeout(resolve, FLOOR_SECONDS * 1000));

@@ -1,12 +1,18 @@
-// What the floor pages share: a canvas at the page's device pixels, a
-// WebGL 2 context made as the game makes its own, one picture
-// (picture.webp, the title's background, which the benchmark copies here)
-// decoded as the game decodes it, and a quad drawn over the whole canvas.
-// A floor page is what any page that shows that picture must pay; the game
-// is measured against it in the same run.
+// The floor pages: what any page that shows the game's title picture must
+// pay, against which the game is measured in the same run. Both make a
+// canvas at the page's device pixels, a WebGL 2 context as the game makes
+// its own, and decode one picture (picture.webp, the title's background,
+// which the benchmark copies here) as the game decodes it.
+//   floor.html          the floor of a start: the picture drawn once over
+//                       the whole canvas; window.floorDrawn is the time it
+//                       was drawn, as the game's Module.vellixFirstDrawn is;
+//   floor.html?layers   the floor of a frame: three layers over the whole
+//                       canvas (one opaque, two blended, as the table, a
+//                       panel and the pieces over it are at most) each
+//                       animation frame; window.floorFrames counts them.
 'use strict';
 
-var Floor = (function () {
+(function () {
     var canvas = document.getElementById('canvas');
     canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
     canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
@@ -60,5 +66,25 @@ var Floor = (function () {
         if ('serviceWorker' in navigator) navigator.serviceWorker.register('worker.js');
     }
 
-    return { gl: gl, picture: picture, layer: layer, keepForOffline: keepForOffline };
+    function drawOnce() {
+        gl.viewport(0, 0, canvas.width, canvas.height);
+        layer(1);
+        window.floorDrawn = performance.now();
+        keepForOffline();
+    }
+
+    function drawLayers() {
+        window.floorFrames = 0;
+        gl.viewport(0, 0, canvas.width, canvas.height);
+        var frame = function () {
+            layer(1);
+            layer(0.5);
+            layer(0.5);
+            window.floorFrames += 1;
+            requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+    }
+
+    picture().then(window.location.search === '?layers' ? drawLayers : drawOnce);
 })();

@@ -2,7 +2,7 @@
 // service worker as the game's does.
 'use strict';
 
-var FILES = ['picture.html', 'layers.html', 'floor.js', 'picture.js', 'layers.js', 'picture.webp'];
+var FILES = ['floor.html', 'floor.js', 'picture.webp'];
 
 self.addEventListener('install', function (event) {
     event.waitUntil(caches.open('floor').then(function (cache) { return cache.addAll(FILES); })

@@ -43,6 +43,17 @@ async function kept(page, query = '?lang=en') {
     await page.waitForFunction(() => navigator.serviceWorker.controller && Module.vellixFrames > 20, { timeout: 30000 });
 }
 
+// The page again with the network cut: the game starts from the copy.
+async function playsOffline(page) {
+    server.setOffline(true);
+    try {
+        await page.reload();
+        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    } finally {
+        server.setOffline(false);
+    }
+}
+
 // What the worker's cache holds for `file`: its size, or null.
 function cachedSize(page, file) {
     return page.evaluate(async (file) => {
@@ -98,13 +109,7 @@ test('the other language\'s pictures come, and are kept, once the game shows tha
         const name = (await caches.keys()).find((key) => key.startsWith('vellix-'));
         return !!(await (await caches.open(name)).match('vellix-more-ja.data'));
     }, { timeout: 15000 });
-    server.setOffline(true);
-    try {
-        await page.reload();
-        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
-    } finally {
-        server.setOffline(false);
-    }
+    await playsOffline(page);
 }));
 
 test('a file missing from the offline copy, or damaged in it, is fetched again when online', () => withBrowser(async (page, log) => {
@@ -117,13 +122,7 @@ test('a file missing from the offline copy, or damaged in it, is fetched again w
         assert.equal(await cachedSize(page, file), await siteSize(file), `${file} ${body === null ? 'missing' : 'damaged'}`);
     }
     // Mended, the copy plays with the network cut.
-    server.setOffline(true);
-    try {
-        await page.reload();
-        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
-    } finally {
-        server.setOffline(false);
-    }
+    await playsOffline(page);
     log.assertNoErrors();
 }));
 
