@@ -24,7 +24,6 @@ mergeInto(LibraryManager.library, {
         textFont: '',
         fontFamily: '"Vellix Sans", "Noto Sans CJK JP", sans-serif',
         metrics: {},
-        firstAttempted: false,
         firstDrawn: false,
         waitingSince: -1,
 
@@ -159,13 +158,17 @@ mergeInto(LibraryManager.library, {
         // Whether every picture of the frame has its texture (and if not,
         // each is on its way): a frame is drawn whole or not at all, so a
         // screen never shows without a picture for a frame and with it the
-        // next. One that cannot be drawn at all is not waited for.
+        // next. One that cannot be drawn at all is not waited for; one whose
+        // package has not come yet has the rest of the packages fetched now
+        // rather than once the first frame is on screen.
         isReady: function (f, first, count, stride) {
             var ready = true;
             for (var i = first; i < count; i++) {
                 var o = i * stride;
-                if (f[o] === 1 && !VXPictures.texture(f[o + 1], f[o + 4], f[o + 5]) && !VXPictures.isLost(f[o + 1]))
-                    ready = false;
+                if (f[o] !== 1 || VXPictures.texture(f[o + 1], f[o + 4], f[o + 5]) || VXPictures.isLost(f[o + 1]))
+                    continue;
+                ready = false;
+                if (!VXPictures.isHere(f[o + 1])) VX.fetchTheRest();
             }
             return ready;
         },
@@ -203,14 +206,6 @@ mergeInto(LibraryManager.library, {
                 gl.uniform4f(u.tint, f[o + 9], f[o + 10], f[o + 11], f[o + 12]);
                 gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
             }
-        },
-
-        // The first frame the game asks for, drawn or waiting: the rest of
-        // the game's pictures and sounds are fetched from then on.
-        attempted: function () {
-            if (VXDisplay.firstAttempted) return;
-            VXDisplay.firstAttempted = true;
-            VX.fetchTheRest();
         },
 
         measure: function (pixels) {
@@ -255,7 +250,6 @@ mergeInto(LibraryManager.library, {
         var f = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + count * stride);
         var first = VXDisplay.firstVisible(f, count, stride, left, top, width, height);
         VXPictures.frame++;
-        if (count > 0) VXDisplay.attempted();
         if (!VXDisplay.isReady(f, first, count, stride)) {
             if (VXDisplay.waitingSince < 0) VXDisplay.waitingSince = performance.now();
             return 0;
@@ -269,6 +263,7 @@ mergeInto(LibraryManager.library, {
             VXDisplay.firstDrawn = true;
             Module.vellixFirstDrawn = performance.now();
             VX.hook('onStarted', VX.language);
+            VX.fetchTheRest();
         }
         return 1;
     },

@@ -17,9 +17,9 @@
 // language ("start") and one per language ("start-ja"). The first screen's
 // packages (Module.vellixFirstPackages, the page's guess of the language)
 // are unpacked and their pictures decoded while the program compiles;
-// `more` is fetched once the first frame is asked for, and once that frame
-// is on screen the game's frames wait for it (a title on screen takes no
-// input yet; a touch is kept for then). A package is "VXPK", its index's length (32
+// `more` is fetched once the first frame is on screen, and the game's frames
+// wait for it from then on (a title on screen takes no input yet; a touch
+// is kept for then). A package is "VXPK", its index's length (32
 // bits, little-endian), the index ([[file, bytes], ...] as UTF-8 JSON) and
 // the files.
 
@@ -32,6 +32,7 @@ mergeInto(LibraryManager.library, {
         language: null, // the game's, once the program has chosen it
         arrivals: {}, // package name -> promise of its files
         unstored: [], // files that came before the program said where they go
+        restAsked: false,
         complete: false, // every package the game needs is there
         failure: null,
 
@@ -162,7 +163,11 @@ mergeInto(LibraryManager.library, {
             });
         },
 
+        // The rest, once the first frame is on screen (then it does not
+        // compete with the first screen's pictures for the page's thread).
         fetchTheRest: function () {
+            if (VX.restAsked) return;
+            VX.restAsked = true;
             Promise.all([VX.arrive('more'), VX.arrive('more-' + VX.language)]).then(function () {
                 VX.complete = true;
             }, function (error) {

@@ -153,6 +153,12 @@ mergeInto(LibraryManager.library, {
             return null;
         },
 
+        // Whether the picture's package has come.
+        isHere: function (id) {
+            var picture = VXPictures.list[id];
+            return !!picture && !!picture.bytes;
+        },
+
         // Whether a frame may go without this picture: it cannot be drawn.
         isLost: function (id) {
             var picture = VXPictures.list[id];
