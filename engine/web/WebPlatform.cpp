@@ -25,9 +25,15 @@ WebRenderer WebPlatform::MakeRenderer()
     return WebRenderer(width, height);
 }
 
+// The game's first frame sets it up and draws nothing yet (its title comes
+// in the second): it runs at once rather than at the next animation frame,
+// and the second then runs at the first one that comes.
 void WebPlatform::Run(std::function<bool()> onFrame)
 {
     frame = std::move(onFrame);
+    if (!OnAnimationFrame(emscripten_get_now(), this))
+        return;
+    clock.SkipWaitedTime();
     emscripten_request_animation_frame_loop(&WebPlatform::OnAnimationFrame, this);
 }
 

@@ -208,6 +208,36 @@ mergeInto(LibraryManager.library, {
             }
         },
 
+        drawn: function (f, first, count, stride, left, top, width, height) {
+            VXDisplay.drawItems(f, first, count, stride, left, top, width, height);
+            if (VXDisplay.waitingSince >= 0) {
+                (Module.vellixWaits = Module.vellixWaits || []).push(performance.now() - VXDisplay.waitingSince);
+                VXDisplay.waitingSince = -1;
+            }
+            if (!VXDisplay.firstDrawn && count > 0) {
+                VXDisplay.firstDrawn = true;
+                Module.vellixFirstDrawn = performance.now();
+                VX.hook('onStarted', VX.language);
+                VX.fetchTheRest();
+            }
+        },
+
+        // A frame that waits is drawn as soon as its last picture is
+        // decoded, not at the next animation frame. Its items are where
+        // vx_draw last found them: nothing else writes them while the game
+        // waits. (The program then draws it again at the next animation
+        // frame, and finds it the same.)
+        waiting: null, // the arguments of the waiting frame's vx_draw
+        pictureDecoded: function () {
+            var w = VXDisplay.waiting;
+            if (!w) return;
+            var f = HEAPF32.subarray(w[0] >> 2, (w[0] >> 2) + w[1] * w[2]);
+            var first = VXDisplay.firstVisible(f, w[1], w[2], w[3], w[4], w[5], w[6]);
+            if (!VXDisplay.isReady(f, first, w[1], w[2])) return;
+            VXDisplay.waiting = null;
+            VXDisplay.drawn(f, first, w[1], w[2], w[3], w[4], w[5], w[6]);
+        },
+
         measure: function (pixels) {
             var font = pixels + 'px ' + VXDisplay.fontFamily;
             if (!VXDisplay.textContext) VXDisplay.textContext = document.createElement('canvas').getContext('2d');
@@ -250,21 +280,13 @@ mergeInto(LibraryManager.library, {
         var f = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + count * stride);
         var first = VXDisplay.firstVisible(f, count, stride, left, top, width, height);
         VXPictures.frame++;
+        VXDisplay.waiting = null;
         if (!VXDisplay.isReady(f, first, count, stride)) {
             if (VXDisplay.waitingSince < 0) VXDisplay.waitingSince = performance.now();
+            VXDisplay.waiting = [pointer, count, stride, left, top, width, height];
             return 0;
         }
-        VXDisplay.drawItems(f, first, count, stride, left, top, width, height);
-        if (VXDisplay.waitingSince >= 0) {
-            (Module.vellixWaits = Module.vellixWaits || []).push(performance.now() - VXDisplay.waitingSince);
-            VXDisplay.waitingSince = -1;
-        }
-        if (!VXDisplay.firstDrawn && count > 0) {
-            VXDisplay.firstDrawn = true;
-            Module.vellixFirstDrawn = performance.now();
-            VX.hook('onStarted', VX.language);
-            VX.fetchTheRest();
-        }
+        VXDisplay.drawn(f, first, count, stride, left, top, width, height);
         return 1;
     },
 

@@ -54,10 +54,13 @@ mergeInto(LibraryManager.library, {
         // As soon as the program's script runs (while its code compiles):
         // the first screen's packages, whose pictures go to their decoder
         // as they come, and the canvas with its WebGL context. Making the
-        // context is the slowest step of a fresh browser's start (0.2 to
-        // 0.4 s here), and it holds the page's thread: the pictures that
-        // are there within GL_AFTER_MS are handed to their decoder first,
-        // so that both go on at once.
+        // context is the slowest step of a fresh browser's start (0.3 to
+        // 0.45 s here, 25 to 40 ms in a warm one), and it holds the page's
+        // thread and the browser's GPU side, which the decoder needs too:
+        // made before the first packages are in, it holds back their
+        // unpacking (the title came 30 to 90 ms later); made after them, the
+        // downloads and the compiling go on beside it. It waits at most
+        // GL_AFTER_MS for them, so a slow network does not hold it back.
         GL_AFTER_MS: 30,
         glMade: null, // resolves once the canvas and its context are there
         early: function () {
