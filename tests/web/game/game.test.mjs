@@ -321,6 +321,10 @@ test('bad query parameters are ignored with a line each, and the game starts', (
 
 test('a damaged save is kept aside, never lost, and the game starts afresh', () => withPage(async (page) => {
     await page.goto(new URL('manifest.webmanifest', server.url).href);
+    // Under the service worker every navigation of the site is the game's
+    // page: its game must have read and written the store before the save
+    // is damaged here, or it may write over the damage.
+    await page.waitForFunction(() => !window.Module || Module.vellixFrames > 5, { timeout: 30000 });
     await page.evaluate(() => {
         localStorage.setItem('vellix.save', '{"record_0": 12, "savedata_option_": ');
         localStorage.removeItem('vellix.save.damaged');

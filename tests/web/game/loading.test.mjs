@@ -87,6 +87,8 @@ test('the title\'s first frame needs only the first screen\'s packages, in the p
     });
     await page.goto(new URL('?lang=en', server.url).href);
     await page.waitForFunction(() => window.Module && Module.vellixFirstDrawn, { timeout: 30000 });
+    // The title on screen asks for the rest.
+    for (let tries = 0; held.length < 2 && tries < 100; tries++) await new Promise((resolve) => setTimeout(resolve, 50));
     const heldFiles = held.map((request) => new URL(request.url()).pathname).sort();
     assert.deepEqual(heldFiles, ['/vellix-more-en.data', '/vellix-more.data'], `held back: ${heldFiles}; asked: ${asked}`);
     const frames = await page.evaluate(() => Module.vellixFrames);
