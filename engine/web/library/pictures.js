@@ -78,7 +78,8 @@ mergeInto(LibraryManager.library, {
             if (picture.decoding) return picture.decoding;
             if (picture.texture || picture.broken || !picture.bytes) return Promise.resolve();
             var type = /\.webp$/.test(picture.file) ? 'image/webp' : 'image/png';
-            picture.decoding = VXPictures.decoded(picture.bytes, type).then(function (bitmap) {
+            picture.decoding = createImageBitmap(new Blob([picture.bytes], { type: type }),
+                { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' }).then(function (bitmap) {
                     picture.bitmap = bitmap;
                     VXPictures.bitmapBytes += VXPictures.bytesOf(picture, false);
                     VXPictures.counted();
@@ -90,58 +91,6 @@ mergeInto(LibraryManager.library, {
                     VXDisplay.pictureDecoded();
                 });
             return picture.decoding;
-        },
-
-        // The pictures are decoded in a worker of their own: the page's
-        // thread is busy while the first screen's are (the WebGL context
-        // being made, the program starting, its first frames), and the
-        // browser's decoding of a picture on the page waits for that thread
-        // between its steps; in the worker it goes on beside them (the title
-        // came 10 to 30 ms sooner from the service worker). Without workers,
-        // on the page.
-        DECODER: "'use strict';\n" +
-            'onmessage = function (event) {\n' +
-            '    var asked = event.data;\n' +
-            '    createImageBitmap(new Blob([asked.bytes], { type: asked.type }),\n' +
-            "        { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' }).then(function (bitmap) {\n" +
-            '            postMessage({ id: asked.id, bitmap: bitmap }, [bitmap]);\n' +
-            '        }, function (error) { postMessage({ id: asked.id, error: String(error) }); });\n' +
-            '};\n',
-        decoder: undefined,
-        asked: {}, // id -> {resolve, reject}
-        nextAsked: 1,
-        decoderWorker: function () {
-            if (VXPictures.decoder !== undefined) return VXPictures.decoder;
-            VXPictures.decoder = null;
-            try {
-                var worker = new Worker(URL.createObjectURL(new Blob([VXPictures.DECODER], { type: 'text/javascript' })));
-                worker.onmessage = function (event) {
-                    var answer = event.data;
-                    var asked = VXPictures.asked[answer.id];
-                    delete VXPictures.asked[answer.id];
-                    if (answer.bitmap) asked.resolve(answer.bitmap);
-                    else asked.reject(answer.error);
-                };
-                VXPictures.decoder = worker;
-            } catch (error) {
-                console.info('vellix: pictures are decoded on the page (' + error + ')');
-            }
-            return VXPictures.decoder;
-        },
-
-        decoded: function (bytes, type) {
-            var worker = VXPictures.decoderWorker();
-            if (!worker)
-                return createImageBitmap(new Blob([bytes], { type: type }),
-                    { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
-            return new Promise(function (resolve, reject) {
-                var id = VXPictures.nextAsked++;
-                VXPictures.asked[id] = { resolve: resolve, reject: reject };
-                // Its own copy, handed over whole (the bytes are a piece of
-                // their package, which a message would copy entire).
-                var copy = bytes.slice();
-                worker.postMessage({ id: id, bytes: copy, type: type }, [copy.buffer]);
-            });
         },
 
         // The decoded bitmap becomes a texture and is let go.
