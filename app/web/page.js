@@ -93,22 +93,6 @@ var Module = (function () {
         return packages[name];
     }
 
-    // The game's language as the program will pick it (?lang=, else the
-    // first of ja and en in the browser's languages, else en), guessed
-    // here so that the first screen's pictures are on their way before the
-    // program runs; the program's own choice decides, and a wrong guess
-    // costs one download.
-    function guessedLanguage() {
-        var asked = /[?&]lang=(ja|en)(&|$)/.exec(window.location.search);
-        if (asked) return asked[1];
-        var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-        for (var i = 0; i < languages.length; i++) {
-            var primary = String(languages[i]).split(/[-_]/)[0].toLowerCase();
-            if (primary === 'ja' || primary === 'en') return primary;
-        }
-        return 'en';
-    }
-
     if (!self.VELLIX_SITE) cannotLoad('vellix-site.js', 'the script did not load');
     // The program compiles as it streams in, while the page's other
     // scripts load (a host that sends it with another type than
@@ -121,7 +105,8 @@ var Module = (function () {
         cannotLoad(WASM, error.message || String(error));
         throw error;
     });
-    var firstPackages = ['start', 'start-' + guessedLanguage()];
+    // The language index.html expects the game to pick.
+    var firstPackages = ['start', 'start-' + (self.VELLIX_LANGUAGE || 'en')];
     firstPackages.forEach(function (name) { loadPackage(name, true); });
 
     // A script of the page that does not load leaves the game without its
