@@ -21,6 +21,7 @@ mergeInto(LibraryManager.library, {
         labels: {}, // id -> {texture, bytes}
         nextLabel: 1,
         textContext: null,
+        labelCanvas: null,
         textFont: '',
         fontFamily: '"Vellix Sans", "Noto Sans CJK JP", sans-serif',
         metrics: {},
@@ -306,7 +307,10 @@ mergeInto(LibraryManager.library, {
         HEAP32[outWidth >> 2] = width;
         HEAP32[outHeight >> 2] = height;
         if (width <= 0 || height <= 0) return 0;
-        var canvas = document.createElement('canvas');
+        // One canvas for every label: the texture takes a copy of its
+        // pixels, and a new canvas and context per label cost a few ms each
+        // while the title's first frame is made.
+        var canvas = VXDisplay.labelCanvas || (VXDisplay.labelCanvas = document.createElement('canvas'));
         canvas.width = width;
         canvas.height = height;
         var draw = canvas.getContext('2d');
