@@ -100,11 +100,7 @@ mergeInto(LibraryManager.library, {
             picture.mipmapped = mipmaps;
             picture.drawnAt = performance.now();
             VXPictures.textureBytes += VXPictures.bytesOf(picture, mipmaps);
-            picture.bitmap.close();
-            picture.bitmap = null;
-            picture.decoding = null;
-            VXPictures.bitmapBytes -= VXPictures.bytesOf(picture, false);
-            VXPictures.counted();
+            VXPictures.forget(picture);
         },
 
         letGo: function (picture) {
@@ -119,6 +115,16 @@ mergeInto(LibraryManager.library, {
             return VXPictures.list.filter(function (picture) {
                 return picture && picture.texture && !VXPictures.isPiece(picture);
             });
+        },
+
+        // The decoded bitmap goes (made into a texture, or decoded for a
+        // screen that was gone before it came).
+        forget: function (picture) {
+            picture.bitmap.close();
+            picture.bitmap = null;
+            picture.decoding = null;
+            VXPictures.bitmapBytes -= VXPictures.bytesOf(picture, false);
+            VXPictures.counted();
         },
 
         // Large textures not drawn in this frame make room for `bytes` more,
@@ -179,13 +185,16 @@ mergeInto(LibraryManager.library, {
         },
 
         // Between frames: one decoded piece becomes a texture, and a large
-        // texture not drawn for a while is let go.
+        // picture not drawn for a while is let go, texture or bitmap.
         spareTime: function () {
             var piece = VXPictures.warming.shift();
             if (piece && piece.bitmap) VXPictures.makeTexture(piece, false);
             var now = performance.now();
-            VXPictures.largeTextures().forEach(function (picture) {
-                if (now - picture.drawnAt > VXPictures.LARGE_IDLE_MS) VXPictures.letGo(picture);
+            VXPictures.list.forEach(function (picture) {
+                var idle = picture && !VXPictures.isPiece(picture) && now - picture.drawnAt > VXPictures.LARGE_IDLE_MS;
+                if (!idle) return;
+                if (picture.texture) VXPictures.letGo(picture);
+                else if (picture.bitmap) VXPictures.forget(picture);
             });
         },
     },
