@@ -15,6 +15,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
 #include "engine/core/WindowStateFile.h"
+#include "engine/sdl/InstanceSocket.h"
+#include "engine/sdl/PosixLocale.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -46,9 +48,11 @@ A value follows its option as the next word or after '=' (--lang=en).
   --seed N                    seed the random generator with N (default: from entropy)
   --screenshot FILE           write a PNG picture of the window to FILE, then quit
   --frames N                  take the screenshot after N frames (default 60)
-  --renderer opengl|software  pick the renderer (default: opengl when available)
+  --renderer opengl|software  pick the renderer (default: software, which needs
+                              far less memory and CPU than OpenGL without a GPU)
   --autoplay N                the self-play bot plays N matches with the pointer,
                               writes a line per match to standard error, then quits
+  --                          end the options
 )";
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
@@ -135,11 +139,10 @@ engine::ApplicationOptions MakeOptions(
     return options;
 }
 
-int Run(const CommandLine& line, const char* argv0)
+int Run(const CommandLine& line, const std::filesystem::path& dataDir, const char* argv0)
 {
     const std::filesystem::path resourceRoot = engine::Resources::Locate(ExecutablePath(argv0));
-    engine::FileKeyValueStore store(
-        line.dataDir.empty() ? engine::FileKeyValueStore::DefaultDirectory() : line.dataDir);
+    engine::FileKeyValueStore store(dataDir);
 
     engine::SdlOptions sdlOptions;
     sdlOptions.resourceRoot = resourceRoot;
@@ -148,6 +151,7 @@ int Run(const CommandLine& line, const char* argv0)
     sdlOptions.screenshotFile = line.screenshot;
     sdlOptions.screenshotFrames = line.frames.value_or(line.screenshot.empty() ? 0 : DEFAULT_SCREENSHOT_FRAMES);
     sdlOptions.windowStateFile = engine::WindowStateFile::DefaultFile();
+    sdlOptions.instanceSocket = engine::InstanceSocket::In(dataDir);
     engine::SdlPlatform platform(sdlOptions);
 
     // Under --autoplay the bot's hand replaces the mouse; the window's own
@@ -187,19 +191,29 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Started from the desktop's menu, the player reads nothing on standard
+    // error: what stops the game is said in a dialog too, in its language.
+    const std::string language = line.language.value_or(engine::PosixLocale::Language());
+    auto stopped = [&](const std::string& reason) {
+        std::cerr << "vellix: " << reason << '\n';
+        engine::SdlMessageBox::ShowStopped(language, reason);
+        return 1;
+    };
+    std::filesystem::path dataDir = line.dataDir;
     try {
-        return Run(line, argv[0]);
+        if (dataDir.empty())
+            dataDir = engine::FileKeyValueStore::DefaultDirectory();
+        return Run(line, dataDir, argv[0]);
     } catch (const engine::StoreLockedError& error) {
-        // Started again from the desktop's menu, the player would otherwise
-        // see nothing happen.
+        // Started again: the game that runs comes to the front, and the
+        // player is told why no second one opens.
         std::cerr << "vellix: " << error.what() << '\n';
-        engine::SdlMessageBox::Show(error.what());
-    } catch (const engine::DisplayError& error) {
-        std::cerr << "vellix: " << error.what() << '\n';
+        engine::InstanceSocket::Knock(engine::InstanceSocket::In(dataDir));
+        engine::SdlMessageBox::ShowAlreadyRunning(language);
+        return 1;
     } catch (const engine::TemplateError& error) {
-        std::cerr << "vellix: a game resource cannot be used: " << error.what() << '\n';
+        return stopped(std::string("a game resource cannot be used: ") + error.what());
     } catch (const std::exception& error) {
-        std::cerr << "vellix: " << error.what() << '\n';
+        return stopped(error.what());
     }
-    return 1;
 }

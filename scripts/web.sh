@@ -28,6 +28,7 @@ while [ $# -gt 0 ]; do
 done
 
 source "$root/scripts/install-deps.sh"
+vellix_install_deps
 vellix_install_web_deps
 # The machine's node may not be Debian's, and then it does not look where
 # Debian keeps acorn, which Emscripten's JavaScript optimiser needs.
@@ -40,7 +41,8 @@ site="$web/site"
 
 echo "== native resources"
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$native" -j"$jobs" --target vellix_resources
+# The screenshots, taken from the desktop game, are the install dialog's too.
+cmake --build "$native" -j"$jobs" --target vellix_resources vellix_screenshots
 
 echo "== web assets"
 if [ -z "$readyAssets" ]; then
@@ -66,6 +68,10 @@ cp -r "$assets/icons" "$site/"
 # The resources in a few packages, by when the page needs them, the list of
 # the site's files and the service worker (tools/webassets/README.md).
 /usr/bin/python3 "$root/tools/webassets/make-web-site" "$assets/resources" "$site" "$root/app/web/service-worker.js"
+# The install dialog's screenshots come after the list: the service worker
+# neither keeps them nor counts them in a first visit, and the browser
+# fetches them only when it shows that dialog.
+cp -r "$native/screenshots" "$site/"
 echo "web.sh: the site is in $site"
 
 if [ "$serve" -eq 1 ]; then

@@ -26,6 +26,7 @@ void CatalogManager::Init(int pageNum)
     isMove = false;
     isArrowRight = pageNum > 1;
     isArrowLeft = false;
+    isSwipeTurned = false;
 }
 
 void CatalogManager::SetGameObject(engine::Node& obj)
@@ -69,17 +70,25 @@ void CatalogManager::Prev()
 
 void CatalogManager::OnCatalogPrevPage() { Prev(); }
 
+void CatalogManager::OnSwipeBegin() { isSwipeTurned = false; }
+
 // The finger moving left shows the next page. The movement comes in screen
 // pixels of the game's screen, so it is measured against the design width.
+// Only a page that did turn uses up the gesture: a flick dropped during a
+// slide, or past the last page, leaves the rest of the swipe its turn.
 void CatalogManager::OnSwipe(const engine::PointerEvent& event)
 {
+    if (isSwipeTurned)
+        return;
     const float scale
         = static_cast<float>(goCatalogPage->GetScene().Input().screenWidth) / static_cast<float>(Data::SCREEN_WIDTH);
     const float dx = event.delta.x / scale;
+    const int before = nowPageIndex;
     if (dx < -SWIPE_THRESHOLD)
         Next();
     else if (dx > SWIPE_THRESHOLD)
         Prev();
+    isSwipeTurned = nowPageIndex != before;
 }
 
 // The position is formed in this order in single precision, so a slide ends

@@ -14,7 +14,9 @@ struct PointerEvent;
 // drags, advances it once per frame with a fixed step and asks it to show its
 // state. A page change takes effect at once (index, dots, arrows); only the
 // row takes its 11 frames to arrive, and a request during a slide is dropped
-// rather than queued, so a flurry of clicks never skips a page.
+// rather than queued, so a flurry of clicks never skips a page. A swipe,
+// however long, turns one page: a finger's swipe comes as a run of small
+// drag events, and each quick one would turn a page of its own.
 class CatalogManager {
 public:
     void Init(int pageNum);
@@ -27,8 +29,12 @@ public:
     void OnCatalogNextPage();
     void Prev();
     void OnCatalogPrevPage();
+    // A drag on the screen's swipe surface begins: the gesture may turn a
+    // page again.
+    void OnSwipeBegin();
     // One drag event: a quick flick of more than 5 design units in one frame
-    // turns the page, a slow drag never does.
+    // turns the page, a slow drag never does, and one gesture turns one
+    // page at most.
     void OnSwipe(const engine::PointerEvent& event);
     // `frameRate` is not used: the owner passes the fixed step, so a slide
     // lasts the same number of frames at any frame rate.
@@ -60,4 +66,5 @@ private:
     bool isArrowRight = false;
     bool isArrowLeft = false;
     float moveTime = 0.0f;
+    bool isSwipeTurned = false; // the drag under way has turned its page
 };

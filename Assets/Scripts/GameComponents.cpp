@@ -11,6 +11,7 @@
 #include "Language.h"
 #include "MainManager.h"
 #include "OtherGamesManager.h"
+#include "SaveNotice.h"
 #include "SetWindowFrame.h"
 #include "SettingManager.h"
 #include "SoundManager.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry)
     registry.Register<CreateHelp>();
     registry.Register<SettingManager>();
     registry.Register<OtherGamesManager>();
+    registry.Register<SaveNotice>();
 
     registry.AddStaticReset(&Data::ResetStatics);
     registry.AddStaticReset(&Language::ResetStatics);

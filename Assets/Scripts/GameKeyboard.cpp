@@ -43,7 +43,7 @@ void GameKeyboard::OnCreate()
 void GameKeyboard::OnFrame()
 {
     keyboard.Update(GetScene());
-    if (!keyboard.IsActive())
+    if (!keyboard.IsActive() || match->IsLeaveConfirmOpen())
         waiting.clear();
     FollowRow();
     for (const engine::KeyPress& press : GetScene().Input().keys) {
@@ -134,9 +134,11 @@ void GameKeyboard::Tap(const engine::NodeHandle& node)
     GetScene().PlannedPointer().Tap(engine::PointerTarget::At(Centre(*node)));
 }
 
+// Not while the match asks whether to leave it: its answers are the focus's.
 bool GameKeyboard::IsRowInPlay() const
 {
-    return match->GetState() == GameManager::State::start || match->GetState() == GameManager::State::main;
+    return (match->GetState() == GameManager::State::start || match->GetState() == GameManager::State::main)
+        && !match->IsLeaveConfirmOpen();
 }
 
 bool GameKeyboard::IsRestart() const

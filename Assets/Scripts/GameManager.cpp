@@ -9,6 +9,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemServices.h"
 #include "engine/core/Text.h"
 
 namespace {
@@ -73,15 +74,17 @@ void GameManager::BindNodes()
     goThanksCardWindowMessage = goThanksCard->Require("Message");
     goDebug = root.Require("Scene/UI/Debug");
     goScene = root.Require("Scene");
+    goLeaveConfirm = root.Require("Scene/UI/LeaveConfirm");
+    goLeaveConfirmMessage = goLeaveConfirm->Require("Message");
+    goLeaveConfirmButtonCancel = goLeaveConfirm->Require("ButtonCancel");
+    goLeaveConfirmButtonYes = goLeaveConfirm->Require("ButtonYes");
 }
 
 void GameManager::PrepareNodes()
 {
     SetText(goGameStartMessage, Language::INGAME_GAME_START);
-    goGameEndButtonOneMore->Require<engine::Button>().AddClickHandler([this] { OnRetry(); });
-    SetText(goGameEndButtonOneMore->Require("Text"), Language::INGAME_GAME_RESULT_RETRY);
-    goGameEndButtonTitle->Require<engine::Button>().AddClickHandler([this] { OnTitle(); });
-    SetText(goGameEndButtonTitle->Require("Text"), Language::INGAME_GAME_RESULT_TITLE);
+    BindButton(goGameEndButtonOneMore, Language::INGAME_GAME_RESULT_RETRY, [this] { OnRetry(); });
+    BindButton(goGameEndButtonTitle, Language::INGAME_GAME_RESULT_TITLE, [this] { OnTitle(); });
     ShowNode(goGameInformationArrow, false);
     SetLoop(goGameInformationArrow);
     SetLoop(goGameStartArrow);
@@ -92,9 +95,26 @@ void GameManager::PrepareNodes()
     SetText(goThanksCardWindowTitle, Language::INGAME_THANKYOU);
     SetText(goThanksCardWindowMessage, Language::INGAME_THANKYOU_MESSAGE);
     goDebug->Require("Button").Require<engine::Button>().AddClickHandler([this] { OnDebugButton(); });
+    BindLeaveConfirm();
 }
 
+// The back key acts when it is let go, as a phone's back button does, so a
+// key still held never reaches the screen that comes next. It is looked at
+// after the state's step: a match stopped by the question stepped in the
+// frame before it and steps again in the first frame after it, one frame's
+// time later.
 void GameManager::OnFrame()
+{
+    const bool backHeld = GetScene().Input().backHeld;
+    isBackPressed = wasBackHeld && !backHeld;
+    wasBackHeld = backHeld;
+    if (!IsLeaveConfirmOpen())
+        RunState();
+    if (isBackPressed)
+        OnBackKey();
+}
+
+void GameManager::RunState()
 {
     switch (state) {
     case State::init:
@@ -174,6 +194,10 @@ void GameManager::Init()
     SetOpenColor(false);
     isGameStart = true;
     ShowNode(goDebug, MainManager::Instance()->isDebug);
+    MatchResult::MarkInPlay(GetScene().Store());
+    // A player watching the computer play touches nothing for a while: the
+    // screen stays on from the deal until the result panel.
+    GetScene().System().SetScreenWake(engine::ScreenWake::StaysOn);
 }
 
 void GameManager::RunStart()
@@ -200,6 +224,7 @@ void GameManager::RunMain()
     switch (localState) {
     case 0:
         if (IsFinish()) {
+            MarkPlayEnded();
             state = State::finish;
             localState = 0;
         } else {
@@ -219,6 +244,7 @@ void GameManager::RunMain()
         if (IsFinish()) {
             waitTimer = GetScene().Time();
             localState = 4;
+            MarkPlayEnded();
         }
         isDrop = false;
         break;
@@ -269,7 +295,7 @@ void GameManager::RunFinish()
 {
     if (!IsPanelWaiting(goGameFinish))
         return;
-    if (IsWaitOver(FINISH_PANEL_WAIT) || GetScene().Input().wentDown) {
+    if (IsWaitOver(FINISH_PANEL_WAIT) || IsTapped()) {
         MainManager* mainManager = MainManager::Instance();
         if (!mainManager->isThanksCard) {
             mainManager->isThanksCard = true;
@@ -288,7 +314,7 @@ void GameManager::RunFinish()
 // over the next match after a retry. It has no time-out.
 void GameManager::RunThanksCard()
 {
-    if (!IsPanelWaiting(goThanksCard) || !GetScene().Input().wentDown)
+    if (!IsPanelWaiting(goThanksCard) || !IsTapped())
         return;
     ShowNode(goThanksCard, false);
     state = State::end;
@@ -326,16 +352,25 @@ void GameManager::RunGameEnd()
     DrawVictoryOrDefeat();
     ShowNode(goGameFinish, false);
     ShowNode(goGameEnd, true);
+    GetScene().System().SetScreenWake(engine::ScreenWake::MayDim);
     localState = 1;
 }
+
+// The pointer went down, or the back key, which moves the finish panel and
+// the thanks card on as a tap does.
+bool GameManager::IsTapped() const { return GetScene().Input().wentDown || isBackPressed; }
 
 // Only main play has an end-of-play step; elsewhere the button is ignored,
 // since writing that step in another state would stop the match for good.
 void GameManager::OnDebugButton()
 {
-    if (state == State::main)
-        DebugGame(1);
+    if (state != State::main)
+        return;
+    DebugGame(1);
+    MarkPlayEnded();
 }
+
+void GameManager::MarkPlayEnded() { MatchResult::MarkEnded(GetScene().Store(), DecideOutcome()); }
 
 bool GameManager::IsWaitOver(double seconds) const { return GetScene().Time() > waitTimer + seconds; }
 
@@ -344,6 +379,12 @@ void GameManager::ShowNode(const engine::NodeHandle& node, bool show) { node->Se
 void GameManager::SetText(const engine::NodeHandle& node, int sentenceId)
 {
     node->Require<engine::Text>().SetText(Language::sentence->at(sentenceId));
+}
+
+void GameManager::BindButton(const engine::NodeHandle& button, int sentenceId, std::function<void()> onClick)
+{
+    button->Require<engine::Button>().AddClickHandler(std::move(onClick));
+    SetText(button->Require("Text"), sentenceId);
 }
 
 void GameManager::SetLoop(const engine::NodeHandle& node)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "MatchResult.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec3.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +15,8 @@
 
 namespace engine {
 class Node;
-}
+enum class Pulse;
+} // namespace engine
 
 // The match controller: sits on the root of "Prefabs/GameManager" and runs
 // one match screen after another, from the deal to the result panel, until
@@ -26,6 +29,12 @@ class Node;
 // frame is fixed (the human's handlers, the opponent, the stall test, the
 // finish test, then the release flag is cleared), which is why the opponent
 // sees the human's release of the same frame.
+//
+// The back key leads out of the match a step at a time. A match in play (the
+// opening restart included) asks first whether to leave it, as a loss, and
+// stands still while it asks: no game time passes, and the table takes no
+// input. The finish panel and the thanks card take the back key as a tap,
+// and the result panel as its title button.
 //
 // The operations are public so that tests can lay out a table by moving card
 // nodes between piles and ask the rules about it; `state` is written only by
@@ -97,6 +106,8 @@ public:
     ~GameManager() override;
 
     State GetState() const { return state; }
+    // The question whether to leave the match is on screen.
+    bool IsLeaveConfirmOpen() const;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -158,6 +169,13 @@ public:
     int GetMaximumDifferenceWin() const;
     void OnRetry();
     void OnTitle();
+    MatchResult::Outcome DecideOutcome() const;
+
+    // --- leaving a match -----------------------------------------------------
+    void OnBackKey();
+    void OpenLeaveConfirm();
+    void CloseLeaveConfirm();
+    void OnLeaveMatch();
 
     // --- fields ----------------------------------------------------------------
     // Times are seconds of game time kept as doubles; 0 means "not running".
@@ -211,6 +229,10 @@ public:
     engine::NodeHandle goThanksCardWindowMessage;
     engine::NodeHandle goDebug;
     engine::NodeHandle goScene;
+    engine::NodeHandle goLeaveConfirm;
+    engine::NodeHandle goLeaveConfirmMessage;
+    engine::NodeHandle goLeaveConfirmButtonCancel;
+    engine::NodeHandle goLeaveConfirmButtonYes;
 
     double enemuySpeedToGet = 0.0;
     int deterCounter = 0;
@@ -225,16 +247,38 @@ public:
 private:
     static constexpr int DIRECTION_LEFT = 0;
     static constexpr int DIRECTION_RIGHT = 1;
+    // Where each side's row lies on the table, below and above the piles: a
+    // card drawn or handed back slides to its row's height before the layout.
+    static constexpr float ME_ROW_Y = -800.0f;
+    static constexpr float ENEMY_ROW_Y = 800.0f;
+    // The deal fills each row to four cards, and drawing never takes a row
+    // further (a take-back may).
+    static constexpr size_t FULL_ROW = 4;
 
     // How often the human's side has been laid out; a misfit sliding back
     // compares it to know whether a layout happened under its slide.
     int meLayoutCount = 0;
 
+    // A press of the back key ended in this frame (the key is read as held).
+    bool isBackPressed = false;
+    bool wasBackHeld = false;
+
+    // The per-frame step of the current state.
+    void RunState();
     // Creation step helpers.
     void BindNodes();
     void PrepareNodes();
+    void BindLeaveConfirm();
     // The debug finish; only main play has an end-of-play step to go to.
     void OnDebugButton();
+    // Play has ended: from here on a match left unrecorded counts as the
+    // table decides it.
+    void MarkPlayEnded();
+    // The opening restart and main play up to its end.
+    bool IsInPlay() const;
+    bool IsTapped() const;
+    bool IsReachable(const engine::NodeHandle& button) const;
+    MatchResult::Counts PlayCounts(MatchResult::Outcome outcome) const;
 
     // The table, by side code (1 the human, anything else the opponent) and
     // by pile number (0 Drop0, anything else Drop1).
@@ -269,16 +313,23 @@ private:
     // Every card of a row at its place (the held card keeps it as its
     // place to return to), every card of a stock on its node.
     void LayOutRow(engine::Node& row, float y);
+    // The height of a side's row (1 the human, anything else the opponent).
+    static float RowY(int type);
     static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
+    // Shows a card's own face, at the size its back gave it.
+    void ShowFace(engine::Node& card);
     static void ShowNode(const engine::NodeHandle& node, bool show);
     static void SetText(const engine::NodeHandle& node, int sentenceId);
+    // A button of the template with its handler and its child "Text"'s caption.
+    static void BindButton(const engine::NodeHandle& button, int sentenceId, std::function<void()> onClick);
     static void SetLoop(const engine::NodeHandle& node);
     void StartStall();
     bool IsStalled() const;
     bool IsWaitOver(double seconds) const;
     bool IsPanelWaiting(const engine::NodeHandle& panel);
     void PlayPlacingSound(int run) const;
+    void Vibrate(engine::Pulse pulse) const;
     void DestroyPile(engine::Node& pile);
 
     State state = State::init;

@@ -2,6 +2,7 @@
 #include "GameManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemServices.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ void GameManager::CatchOnItsWay(engine::Node& card)
 }
 
 // The pointer, not the card, picks the pile. A misfit counts as blocked
-// when the opponent covered that same pile just before.
+// when the opponent covered that same pile just before. The hand feels a
+// short tap as a card lands and a longer knock at a block.
 void GameManager::ReleaseCard()
 {
     if (!GetScene().Input().released)
@@ -90,10 +92,13 @@ void GameManager::ReleaseCard()
     } else if (IsDrop(dir)) {
         DragDrop(*dragObject, dir);
         MoveOpenToDrop(*dragObject, DropPile(dir));
+        Vibrate(engine::Pulse::Short);
     } else {
         const double coveredAt = dir == DIRECTION_LEFT ? enemyDropLeftTime : enemyDropRightTime;
-        if (GetScene().Time() < coveredAt + BLOCKED_WINDOW)
+        if (GetScene().Time() < coveredAt + BLOCKED_WINDOW) {
             ++deteredCounter;
+            Vibrate(engine::Pulse::Long);
+        }
         MoveBack();
     }
 }

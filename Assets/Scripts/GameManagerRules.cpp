@@ -5,6 +5,7 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemServices.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view ME_SIDE = "Me";
 constexpr std::string_view STOCK = "Hand";
 constexpr std::string_view ROW = "Open";
-constexpr size_t FULL_ROW = 4;
 
 } // namespace
 
@@ -97,6 +97,14 @@ void GameManager::PlayPlacingSound(int run) const
     soundManager->PlaySe(soundManager->seTbl[std::min(static_cast<size_t>(run), last)]);
 }
 
+// A pulse in the player's hand goes with the sounds: the one sound setting
+// switches both.
+void GameManager::Vibrate(engine::Pulse pulse) const
+{
+    if (MainManager::Instance()->sound == 1)
+        GetScene().System().Vibrate(pulse);
+}
+
 // One frame of a restart: the human's card goes to pile 1 when released over
 // a stock card (or, with an empty stock, over a row card of the human's
 // choice), and in the same frame the opponent's first card goes to pile 0.
@@ -126,7 +134,7 @@ void GameManager::DropOneCard()
 
 void GameManager::PutRestartCard(engine::Node& card, int dir)
 {
-    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
+    ShowFace(card);
     DragDrop(card, dir);
     MoveOpenToDrop(card, DropPile(dir));
 }

@@ -1,7 +1,7 @@
 #include "Language.h"
 
-// Both tables carry the same fifty ids. Leading and trailing blanks belong to
-// the texts: the English share body ends in one so that the store link
+// Both tables carry the same ids. Leading and trailing blanks belong to the
+// texts: the English share body ends in one so that the store link
 // follows after a blank, while the Japanese one ends in "！" and the link
 // follows directly.
 const Language::Table Language::sentenceJa = {
@@ -58,6 +58,11 @@ const Language::Table Language::sentenceJa = {
     { INGAME_GAME_START, "手札から1枚出します\nカードをタップすると開始します" },
     { INGAME_NOPUT_BAFUDA, "お互い出せなくなりました\n場札から１枚出します" },
     { INGAME_NOPUT_TEFUDA, "お互い出せなくなりました\n手札から１枚出します" },
+    { INGAME_LEAVE_MESSAGE, "この対戦から退出しますか？\n負けとして記録されます。" },
+    { INGAME_LEAVE_YES, "退出する" },
+    { INGAME_LEAVE_CANCEL, "続ける" },
+    { INGAME_SAVE_FAILED, "記録を保存できませんでした。\nこのまま遊べます。保存は自動でやり直します。" },
+    { INGAME_SAVE_DROPPED, "保存データが壊れていて、控えを残す空きも\nなかったため、消去しました。" },
 };
 
 const Language::Table Language::sentenceEn = {
@@ -113,4 +118,9 @@ const Language::Table Language::sentenceEn = {
     { INGAME_GAME_START, "Please put out a card\n on your board, will start game." },
     { INGAME_NOPUT_BAFUDA, "Could not put out each other.\nPut out a card on your board." },
     { INGAME_NOPUT_TEFUDA, "Could not put out each other.\nPut out a card on your hand." },
+    { INGAME_LEAVE_MESSAGE, "Leave this match?\nIt counts as a loss." },
+    { INGAME_LEAVE_YES, "YES" },
+    { INGAME_LEAVE_CANCEL, "CANCEL" },
+    { INGAME_SAVE_FAILED, "Your records could not be saved.\nPlay on: the game keeps trying." },
+    { INGAME_SAVE_DROPPED, "The saved data was damaged and there was no room to keep a copy, so it was cleared." },
 };

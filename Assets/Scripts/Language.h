@@ -58,6 +58,12 @@ public:
     static constexpr int INGAME_GAME_START = 130;
     static constexpr int INGAME_NOPUT_BAFUDA = 131;
     static constexpr int INGAME_NOPUT_TEFUDA = 132;
+    // The question before leaving a match, and the notices about saving.
+    static constexpr int INGAME_LEAVE_MESSAGE = 133;
+    static constexpr int INGAME_LEAVE_YES = 134;
+    static constexpr int INGAME_LEAVE_CANCEL = 135;
+    static constexpr int INGAME_SAVE_FAILED = 136;
+    static constexpr int INGAME_SAVE_DROPPED = 137;
 
     using Table = std::map<int, std::string>;
 

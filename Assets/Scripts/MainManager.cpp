@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "GameRecordManager.h"
 #include "Language.h"
+#include "MatchResult.h"
 #include "SoundManager.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/KeyValueStore.h"
@@ -23,8 +24,8 @@ const std::string KEY_CONTINUE_LOSE = std::string(Data::DATA_SAVE) + "game_002";
 
 constexpr std::string_view STATE_NAMES[] = { "Init", "Title", "Game", "Finish" };
 
-constexpr const char* TWEET_ADDRESS = "http://twitter.com/intent/tweet?text=";
-constexpr const char* STORE_PAGE_ADDRESS = "http://play.google.com/store/apps/details?id=";
+constexpr const char* TWEET_ADDRESS = "https://twitter.com/intent/tweet?text=";
+constexpr const char* STORE_PAGE_ADDRESS = "https://play.google.com/store/apps/details?id=";
 
 constexpr float START_BGM_VOLUME = 0.15f;
 constexpr float START_SE_VOLUME = 0.25f;
@@ -77,13 +78,16 @@ void MainManager::Load()
 }
 
 // The body and the store link travel as one escaped `text` value, so the
-// link's own "?" and "=" cannot split the tweet address.
+// link's own "?" and "=" cannot split the tweet address. Both go over https:
+// the address carries the player's text, which a plain link would send
+// unencrypted.
 void MainManager::OnTwitterButton()
 {
     engine::SystemServices& system = GetScene().System();
     const std::string storeLink = STORE_PAGE_ADDRESS + system.AppIdentifier();
-    const std::string payload = Language::sentence->at(Language::TWITTER) + storeLink;
-    system.OpenUrl(TWEET_ADDRESS + engine::EscapeUrlValue(payload));
+    // A phone's share sheet takes the body and the link apart again.
+    const std::string body = Language::sentence->at(Language::TWITTER);
+    system.Share({ body, storeLink, TWEET_ADDRESS + engine::EscapeUrlValue(body + storeLink) });
 }
 
 void MainManager::PlayMovieAd()
@@ -118,8 +122,10 @@ void MainManager::OnFrame()
 {
     switch (state) {
     case State::Init:
-        if (GameRecordManager* records = GameRecordManager::Instance())
+        if (GameRecordManager* records = GameRecordManager::Instance()) {
             records->Load();
+            MatchResult::RecordLeftMatch(GetScene().Store());
+        }
         if (InterstitialScene* hook = InterstitialHook())
             hook->OnLoad();
         state = State::Title;

@@ -13,7 +13,9 @@ class InterstitialScene;
 
 // The one long-lived controller: owns the options, the streaks and the
 // thanks-card flag, and keeps exactly one screen (title or match) alive,
-// switching on the frame after another screen writes `state`.
+// switching on the frame after another screen writes `state`. Its first
+// frame loads the statistics and counts a match that the last run left
+// unrecorded (see MatchResult) before the title shows them.
 class MainManager : public engine::Behaviour {
     ENGINE_COMPONENT(MainManager)
 public:

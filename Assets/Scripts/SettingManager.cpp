@@ -74,7 +74,7 @@ void SettingManager::BindInitialize(engine::Node& setting)
     goInitConfirmButtonOk = goInitConfirm->Require("ButtonOk");
     goInitConfirmButtonCancel = goInitConfirm->Require("ButtonCancel");
     OnClick(*goInitConfirmButtonOk, [this] { OnInitConfirm(true); });
-    OnClick(*goInitConfirmButtonCancel, [this] { goInitConfirm->SetActive(false); });
+    OnClick(*goInitConfirmButtonCancel, [this] { OnInitConfirm(false); });
     SetSentence(goInitConfirmButtonOk->Require("Text"), Language::INGAME_YES);
     SetSentence(goInitConfirmButtonCancel->Require("Text"), Language::INGAME_CANCEL);
 }
@@ -135,6 +135,8 @@ void SettingManager::OnInitConfirm(bool flg)
     }
     goInitConfirm->SetActive(false);
 }
+
+bool SettingManager::IsConfirmOpen() const { return goInitConfirm && goInitConfirm->ActiveSelf(); }
 
 void SettingManager::VisitFields(engine::FieldVisitor& v)
 {

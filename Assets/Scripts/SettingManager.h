@@ -19,6 +19,7 @@ public:
     void UpdateSoundMessage();
     void OnInitExecute();
     void OnInitConfirm(bool flg);
+    bool IsConfirmOpen() const;
 
     void OnCreate() override;
     void VisitFields(engine::FieldVisitor& v) override;

@@ -5,6 +5,7 @@
 #include "GameRecordManager.h"
 #include "Language.h"
 #include "MainManager.h"
+#include "SettingManager.h"
 #include "engine/core/Button.h"
 #include "engine/core/DragTrigger.h"
 #include "engine/core/FieldVisitor.h"
@@ -93,9 +94,12 @@ void TitleManager::BindPagedScreen(engine::Node& screen, engine::NodeHandle& swi
     arrowLeft = screen.Require("ArrowLeft");
     buttonBack = screen.Require("BackButton");
     BindBackButton(*buttonBack);
-    engine::DragTrigger::Entry* drag = swipe->Require<engine::DragTrigger>().FindEntry(engine::DragEventKind::Drag);
-    if (!drag)
-        swipe->FailTemplate("its DragTrigger has no entry for the drag event");
+    engine::DragTrigger& trigger = swipe->Require<engine::DragTrigger>();
+    engine::DragTrigger::Entry* begin = trigger.FindEntry(engine::DragEventKind::BeginDrag);
+    engine::DragTrigger::Entry* drag = trigger.FindEntry(engine::DragEventKind::Drag);
+    if (!begin || !drag)
+        swipe->FailTemplate("its DragTrigger needs entries for the beginDrag and drag events");
+    begin->handlers.push_back([this](const engine::PointerEvent&) { catalog.OnSwipeBegin(); });
     drag->handlers.push_back([this](const engine::PointerEvent& event) { catalog.OnSwipe(event); });
     OnClick(*arrowRight, [this] { catalog.OnCatalogNextPage(); });
     OnClick(*arrowLeft, [this] { catalog.OnCatalogPrevPage(); });
@@ -103,7 +107,7 @@ void TitleManager::BindPagedScreen(engine::Node& screen, engine::NodeHandle& swi
 
 void TitleManager::BindBackButton(engine::Node& button)
 {
-    OnClick(button, [this] { state = State::menu; });
+    OnClick(button, [this] { OnButtonBack(); });
     SetLabel(button.Require("Text"), Language::sentence->at(Language::INGAME_BACK));
 }
 
@@ -166,15 +170,43 @@ void TitleManager::FollowHelpPage()
         goHelpPage3_b->SetActive(onOtherGamesPage);
 }
 
+// The back key acts once per press, when it goes down: a key still held as
+// a screen closes must not quit the game from the menu that comes back,
+// which a key read as held would do a frame later. On a screen the key is
+// the screen's own back button; over the settings' reset question it is
+// the question's CANCEL.
 void TitleManager::CheckBackKey()
 {
-    if (!GetScene().Input().backHeld)
+    const bool held = GetScene().Input().backHeld;
+    const bool isPress = held && !backWasHeld;
+    backWasHeld = held;
+    if (!isPress)
         return;
-    if (state == State::finish)
+    switch (state) {
+    case State::finish:
         GetScene().Quit();
-    else
-        state = State::main;
+        break;
+    case State::record:
+    case State::help:
+        OnButtonBack();
+        break;
+    case State::setting:
+        if (SettingManager* settings = GetNode().GetComponent<SettingManager>(); settings && settings->IsConfirmOpen())
+            settings->OnInitConfirm(false);
+        else
+            OnButtonBack();
+        break;
+    case State::init:
+    case State::menu:
+    case State::record_pre:
+    case State::main:
+        break;
+    }
 }
+
+// The three back buttons only write the state; the next step hides every
+// screen and shows the menu.
+void TitleManager::OnButtonBack() { state = State::menu; }
 
 // The play is counted and stored now, before the match exists.
 void TitleManager::OnGameStartButton()

@@ -19,9 +19,9 @@ class Node;
 //
 // Buttons only write `state` (clicks come after the frame steps), and the
 // next frame's step shows the screens; that is why the back buttons go to
-// `menu`, whose step hides every screen and shows the menu. The back key is
-// read as held: on the waiting menu it quits, anywhere else it parks the
-// controller in `main`, where the open screen stays but no longer slides.
+// `menu`, whose step hides every screen and shows the menu. The back key
+// acts as it goes down: on the waiting menu it quits, on a screen it is
+// that screen's back button (over the reset question, its CANCEL).
 class TitleManager : public engine::Behaviour {
     ENGINE_COMPONENT(TitleManager)
 public:
@@ -43,6 +43,7 @@ public:
     void Run();
     void Draw();
     void CheckBackKey();
+    void OnButtonBack();
 
     void OnGameStartButton();
     void OnButtonMenuRecord();
@@ -100,4 +101,5 @@ private:
 
     State state = State::init;
     CatalogManager catalog;
+    bool backWasHeld = false; // in the previous frame
 };

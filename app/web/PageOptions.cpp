@@ -1,5 +1,7 @@
 #include "PageOptions.h"
 
+#include "engine/core/Printable.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -66,9 +68,11 @@ PageOptions PageOptions::Parse(const std::string& query)
         const size_t equals = pair.find('=');
         const std::string name = Decode(pair.substr(0, equals));
         const std::string value = equals == std::string::npos ? "" : Decode(pair.substr(equals + 1));
+        // The console shows the address's words as they were decoded, so a
+        // %0A in them could begin a line of its own that looks like the game's.
         auto bad = [&](const std::string& wanted) {
-            options.problems.push_back(
-                "vellix: ?" + name + "= wants " + wanted + ", not '" + value + "'; the parameter is ignored");
+            options.problems.push_back("vellix: ?" + engine::Printable(name) + "= wants " + wanted + ", not '"
+                + engine::Printable(value) + "'; the parameter is ignored");
         };
         if (name == "lang") {
             if (value == "ja" || value == "en")
@@ -92,7 +96,8 @@ PageOptions PageOptions::Parse(const std::string& query)
             else
                 bad("a whole number of matches from 1 to " + std::to_string(MAX_AUTOPLAY));
         } else {
-            options.problems.push_back("vellix: the page knows no parameter ?" + name + "=; it is ignored");
+            options.problems.push_back(
+                "vellix: the page knows no parameter ?" + engine::Printable(name) + "=; it is ignored");
         }
     }
     return options;

@@ -34,11 +34,17 @@ constexpr const char* RESOURCE_ROOT = "/resources";
 constexpr const char* SAVE_KEY = "vellix.save";
 constexpr const char* ONE_TAB_LOCK = "vellix.game";
 
+// The page's own notes that say in both languages why the game cannot go
+// on; the error's own words follow the note as they are.
+constexpr const char* RESOURCE_FAILURE = "resource";
+constexpr const char* STOPPED_FAILURE = "stopped";
+constexpr const char* OTHER_FAILURE = "";
+
 // On the console, and on the page in place of the game.
-void Fail(const std::string& message)
+void Fail(const char* reason, const std::string& lead, const std::exception& error)
 {
-    std::cerr << message << std::endl;
-    vx_failed(message.c_str());
+    std::cerr << "vellix: " << lead << error.what() << std::endl;
+    vx_failed(reason, error.what());
 }
 
 // One running game, made once the page is prepared and kept for the life of
@@ -91,7 +97,7 @@ private:
         try {
             goesOn = app->RunFrame();
         } catch (const std::exception& error) {
-            Fail(std::string("vellix: the game stopped: ") + error.what());
+            Fail(STOPPED_FAILURE, "the game stopped: ", error);
             return false;
         }
         if (!goesOn && options.autoplay > 0)
@@ -138,9 +144,9 @@ void OnPrepared(void*)
         static PageGame game(pageOptions);
         game.Start();
     } catch (const engine::TemplateError& error) {
-        Fail(std::string("vellix: a game resource cannot be used: ") + error.what());
+        Fail(RESOURCE_FAILURE, "a game resource cannot be used: ", error);
     } catch (const std::exception& error) {
-        Fail(std::string("vellix: ") + error.what());
+        Fail(OTHER_FAILURE, "", error);
     }
 }
 

@@ -1,8 +1,9 @@
 // The page around the game: it starts every download at once, shows the
 // progress bar while the program and the first screen's pictures come in
 // and are decoded, shows the notes the game cannot show itself (index.html's
-// #notes), and once the game is on screen hands the site to the service
-// worker that keeps it for offline play.
+// #notes) and the note over a phone held sideways (#turn), and once the game
+// is on screen hands the site to the service worker that keeps it for
+// offline play.
 //
 // The site's list (vellix-site.js, written when the site is put together)
 // names the resource packages: `start` is what the title's first frame
@@ -19,21 +20,42 @@ var Module = (function () {
     var WASM = 'vellix.wasm';
     // Downloading is most of the wait on a first visit, decoding the rest.
     var DOWNLOAD_SHARE = 0.7;
+    // The page says why the game cannot start once, and a file that cannot
+    // be had is said first: it says most.
     var failed = false;
+    // The failures index.html has a note for.
+    var KNOWN_FAILURES = ['nowebgl', 'graphics', 'files', 'resource', 'stopped'];
 
     function show(share) {
         if (!failed) progress.style.width = Math.round(Math.min(Math.max(share, 0), 1) * 100) + '%';
     }
 
-    // One of the page's own notes; `detail` (a message of the game) is
-    // added as plain text.
-    function say(name, detail, onTap) {
+    function paragraph(html, className) {
+        var added = document.createElement('p');
+        added.innerHTML = html;
+        if (className) added.className = className;
+        note.appendChild(added);
+        return added;
+    }
+
+    // Some of the page's own notes, one after the other.
+    function say(names, onTap) {
         cover.hidden = false;
         bar.hidden = true;
         note.hidden = false;
-        note.innerHTML = document.getElementById('note-' + name).innerHTML;
-        if (detail) note.appendChild(document.createTextNode(' ' + detail));
+        note.textContent = '';
+        names.forEach(function (name) { paragraph(document.getElementById('note-' + name).innerHTML); });
         cover.onclick = onTap || null;
+    }
+
+    // The reason in both languages where the page knows it; the message
+    // itself (a file's name, a browser's words) follows as plain text, and
+    // stands under a lead-in when it is all the page can say.
+    function sayFailure(reason, detail) {
+        if (failed) return;
+        failed = true;
+        say(['failed', KNOWN_FAILURES.indexOf(reason) >= 0 ? reason : 'reason']);
+        if (detail) paragraph('', 'detail').textContent = detail;
     }
 
     // A file of the site that cannot be had (offline with a damaged copy,
@@ -42,7 +64,8 @@ var Module = (function () {
     function cannotLoad(file, reason) {
         console.error('vellix: ' + file + ' cannot be loaded (' + reason + ')');
         if (failed) return;
-        say('broken', '(' + file + ': ' + reason + ')');
+        say(['broken']);
+        paragraph('', 'detail').textContent = file + ': ' + reason;
         failed = true;
     }
 
@@ -146,17 +169,15 @@ var Module = (function () {
             cover.hidden = true;
             keepForOffline(language);
         },
-        onElsewhere: function () { say('elsewhere'); },
+        onElsewhere: function () { say(['elsewhere']); },
         onElsewhereGone: function () {
             note.hidden = true;
             bar.hidden = false;
         },
         onClosed: function () {
-            say('closed', '', function () { window.location.reload(); });
+            say(['closed'], function () { window.location.reload(); });
         },
-        // A file that cannot be had is the page's to say, and says more.
-        onFailed: function (message) {
-            if (!failed) say('failed', message);
-        },
+        onFailed: sayFailure,
+        onSideways: function (sideways) { document.getElementById('turn').hidden = !sideways; },
     };
 })();

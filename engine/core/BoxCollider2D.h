@@ -25,10 +25,11 @@ public:
     // overlap walk computes it on the way down).
     bool ContainsAt(Vec2 worldPoint, const WorldTransform& world) const;
     // A point of the rectangle at which this collider is the first one the
-    // scene's overlap query answers: its centre when nothing lies over that,
-    // otherwise the grid point nearest the centre that shows, so a card half
-    // under its neighbour is taken by the strip of it that shows. None when
-    // it is covered whole.
+    // scene's overlap query answers: its centre when it is first there,
+    // otherwise the grid point nearest the centre where it is, so a card half
+    // under its neighbour is taken by the strip of it that shows, and a card
+    // sliding over resting ones by its part over bare table. None when there
+    // is no such point.
     std::optional<Vec2> ExposedPoint() const;
 
     void VisitFields(FieldVisitor& v) override;

@@ -4,7 +4,9 @@
 #include "AudioSource.h"
 #include "BoxCollider2D.h"
 #include "Button.h"
+#include "Dialog.h"
 #include "DragTrigger.h"
+#include "FocusFallback.h"
 #include "Image.h"
 #include "KeyboardFocus.h"
 #include "Text.h"
@@ -23,6 +25,8 @@ ComponentRegistry::ComponentRegistry()
     Register<Animation>();
     Register<AudioSource>();
     Register<KeyboardFocus>();
+    Register<Dialog>();
+    Register<FocusFallback>();
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const
@@ -30,8 +34,6 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
     auto found = factories.find(typeName);
     return found == factories.end() ? nullptr : found->second();
 }
-
-bool ComponentRegistry::Knows(std::string_view typeName) const { return factories.contains(typeName); }
 
 void ComponentRegistry::ResetStatics() const
 {

@@ -1,9 +1,12 @@
 #include "DurableFile.h"
 
+#include "Printable.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -16,7 +19,7 @@ namespace {
 // anything else can change errno.
 std::string Failure(const std::string& step, const fs::path& path)
 {
-    return step + " " + path.string() + ": " + std::strerror(errno);
+    return step + " " + Printable(path.string()) + ": " + std::strerror(errno);
 }
 
 std::string WriteAll(int fd, const fs::path& temporary, std::string_view text)
@@ -31,6 +34,21 @@ std::string WriteAll(int fd, const fs::path& temporary, std::string_view text)
     return {};
 }
 
+// Removes whatever has the name. A read-only file system refuses to remove
+// even a name that nothing has; that is no leftover to complain of, and
+// making the file will then say what is really wrong.
+std::string RemoveLeftover(const fs::path& temporary)
+{
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT)
+        return {};
+    const int refused = errno;
+    struct stat info { };
+    if (::lstat(temporary.c_str(), &info) != 0 && errno == ENOENT)
+        return {};
+    errno = refused;
+    return Failure("cannot remove the leftover", temporary);
+}
+
 } // namespace
 
 // The temporary file is always made anew: whatever has its name (the
@@ -38,8 +56,8 @@ std::string WriteAll(int fd, const fs::path& temporary, std::string_view text)
 // written through, and a link that appears in between is not followed.
 std::string DurableFile::Replace(const fs::path& file, const std::string& text, const fs::path& temporary)
 {
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return Failure("cannot remove the leftover", temporary);
+    if (std::string failure = RemoveLeftover(temporary); !failure.empty())
+        return failure;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return Failure("cannot open", temporary);
@@ -49,7 +67,7 @@ std::string DurableFile::Replace(const fs::path& file, const std::string& text, 
     if (::close(fd) != 0 && failure.empty())
         failure = Failure("cannot close", temporary);
     if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0)
-        failure = Failure("cannot rename " + temporary.string() + " to", file);
+        failure = Failure("cannot rename " + Printable(temporary.string()) + " to", file);
     if (!failure.empty())
         ::unlink(temporary.c_str());
     return failure;

@@ -1,17 +1,17 @@
 #include "FileKeyValueStore.h"
 
 #include "DurableFile.h"
+#include "Printable.h"
+#include "SmallFile.h"
 #include "StoredValues.h"
+#include "UserDirectories.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,28 +37,8 @@ constexpr int MAX_LINK_HOPS = 40;
 // anything else can change errno.
 std::string Failure(const std::string& step, const fs::path& path)
 {
-    return step + " " + path.string() + ": " + std::strerror(errno);
+    return step + " " + Printable(path.string()) + ": " + std::strerror(errno);
 }
-
-// A file descriptor that closes itself.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor)
-        : descriptor(descriptor)
-    {
-    }
-    ~OpenFile()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return descriptor; }
-
-private:
-    int descriptor;
-};
 
 // The file that the save is: save.json itself or, when save.json is a link
 // (a player who keeps the save in a synced folder), the file the link leads
@@ -77,41 +57,6 @@ fs::path FollowLinks(fs::path file)
         file = next.is_absolute() ? next : file.parent_path() / next;
     }
     return file;
-}
-
-// What a file that is not a regular file is instead.
-std::string KindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode))
-        return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "no regular file";
-}
-
-// The bytes of an open regular file, at most `limit` + 1 of them, so that a
-// file that is too large shows as one without being read whole. Throws
-// std::system_error when reading fails.
-std::string ReadAtMost(int descriptor, size_t limit)
-{
-    std::string text;
-    char buffer[65536];
-    while (text.size() <= limit) {
-        const ssize_t got = ::read(descriptor, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
-        if (got == 0)
-            break;
-        if (got > 0)
-            text.append(buffer, size_t(got));
-        else if (errno != EINTR)
-            throw std::system_error(errno, std::generic_category());
-    }
-    return text;
 }
 
 std::string LocalTimestamp()
@@ -146,57 +91,76 @@ FileKeyValueStore::FileKeyValueStore(fs::path dataDirectory)
     std::error_code error;
     fs::create_directories(directory, error);
     if (error)
-        throw std::runtime_error("cannot create the data directory " + directory.string() + ": " + error.message());
-
-    // flock belongs to the open file description, so the lock is released
-    // by the kernel however this process ends, and a second store in the
-    // same process conflicts just as a second process does.
-    const fs::path lockPath = directory / LOCK_NAME;
-    lockDescriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    const int createError = errno;
-    if (lockDescriptor < 0 && (createError == EACCES || createError == EROFS))
-        lockDescriptor = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (lockDescriptor < 0 && errno == ENOENT) {
-        // A directory nobody may write to: no save can land there, so no
-        // second game could spoil one either. Play on what it holds.
-        std::cerr << "vellix: cannot create the lock file " << lockPath.string() << ": " << std::strerror(createError)
-                  << "; the data directory cannot be written, so nothing will be saved\n";
-        LoadFile();
-        return;
-    }
-    if (lockDescriptor < 0)
-        throw std::runtime_error(Failure("cannot open the lock file", lockPath));
-    if (::flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        const std::string failure = Failure("cannot lock", lockPath);
-        ::close(lockDescriptor);
-        if (held)
-            throw StoreLockedError("another Vellix is already running with the data directory " + directory.string());
-        throw std::runtime_error(failure);
-    }
+        throw std::runtime_error(
+            "cannot create the data directory " + Printable(directory.string()) + ": " + error.message());
+    TakeLock();
     try {
         LoadFile();
     } catch (...) {
-        ::close(lockDescriptor);
+        if (lockDescriptor >= 0)
+            ::close(lockDescriptor);
         throw;
     }
 }
 
 FileKeyValueStore::~FileKeyValueStore()
 {
+    // What a failed save kept in memory (a full disk) gets one more try as
+    // the game ends, so it is lost only if there is still no room.
+    if (!IsSaved())
+        Persist();
     if (lockDescriptor >= 0)
         ::close(lockDescriptor);
 }
 
+// flock belongs to the open file description, so the lock is released by
+// the kernel however this process ends, and a second store in the same
+// process conflicts just as a second process does. The lock file is opened
+// without following a link: a link there, even one that leads nowhere, would
+// have the lock taken on (or a file made in) some other place, and a second
+// game on this directory would then not be refused.
+void FileKeyValueStore::TakeLock()
+{
+    const fs::path lockPath = directory / LOCK_NAME;
+    lockDescriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int createError = errno;
+    const bool unwritable = lockDescriptor < 0 && (createError == EACCES || createError == EROFS);
+    if (unwritable)
+        lockDescriptor = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (lockDescriptor < 0) {
+        const std::string failure = Failure("cannot open the lock file", lockPath);
+        const int openError = errno;
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(lockPath, ignored)))
+            throw std::runtime_error("the lock file " + Printable(lockPath.string())
+                + " is a link, and the game keeps one game at a time on its data directory only with a file of its "
+                  "own there: remove the link, then start the game again");
+        if (!unwritable || openError != ENOENT)
+            throw std::runtime_error(failure);
+        // A directory nobody may write to: no save can land there, so no
+        // second game could spoil one either. Play on what it holds.
+        std::cerr << "vellix: cannot create the lock file " << Printable(lockPath.string()) << ": "
+                  << std::strerror(createError) << "; the data directory cannot be written, so nothing will be saved\n";
+        return;
+    }
+    if (::flock(lockDescriptor, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const bool held = errno == EWOULDBLOCK;
+    const std::string failure = Failure("cannot lock", lockPath);
+    ::close(lockDescriptor);
+    if (held)
+        throw StoreLockedError(
+            "another Vellix is already running with the data directory " + Printable(directory.string()));
+    throw std::runtime_error(failure);
+}
+
 fs::path FileKeyValueStore::DefaultDirectory()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute())
-        return fs::path(dataHome) / "vellix";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home)
-        throw std::runtime_error("cannot find the user's data directory: neither XDG_DATA_HOME nor HOME is set");
-    return fs::path(home) / ".local" / "share" / "vellix";
+    const fs::path dataHome = UserDirectories::DataHome();
+    if (dataHome.empty())
+        throw std::runtime_error("cannot find the user's data directory: neither XDG_DATA_HOME nor HOME is set, and "
+                                 "the user has no home in the password database");
+    return dataHome / "vellix";
 }
 
 // A damaged save file is kept under a new name so that nothing the player
@@ -207,25 +171,22 @@ fs::path FileKeyValueStore::DefaultDirectory()
 // saved and no statistics start over on zero beside the player's own.
 void FileKeyValueStore::LoadFile()
 {
-    const OpenFile save(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (save.Get() < 0 && errno == ENOENT)
+    const SmallFile::Reading reading = SmallFile::Read(target, MAX_SAVE_BYTES);
+    switch (reading.found) {
+    case SmallFile::Found::Missing:
         return;
-    struct stat info { };
-    if (save.Get() < 0 || ::fstat(save.Get(), &info) != 0)
-        throw std::runtime_error(
-            Unusable("cannot be read (" + std::string(std::strerror(errno)) + ")", "make it readable"));
-    if (!S_ISREG(info.st_mode))
-        throw std::runtime_error(Unusable("is " + KindOf(info.st_mode) + ", not a file", "move it away"));
-    std::string text;
-    try {
-        text = ReadAtMost(save.Get(), MAX_SAVE_BYTES);
-    } catch (const std::system_error& error) {
-        throw std::runtime_error(Unusable("cannot be read (" + error.code().message() + ")", "make it readable"));
+    case SmallFile::Found::Unreadable:
+        throw std::runtime_error(Unusable("cannot be read (" + reading.what + ")", "make it readable"));
+    case SmallFile::Found::NoFile:
+        throw std::runtime_error(Unusable("is " + reading.what + ", not a file", "move it away"));
+    case SmallFile::Found::TooLarge:
+        MoveAside(std::string("it is larger than ") + MAX_SAVE_TEXT);
+        return;
+    case SmallFile::Found::Text:
+        if (const std::string problem = StoredValues::Parse(reading.text, values); !problem.empty())
+            MoveAside(problem);
+        return;
     }
-    const std::string problem = text.size() > MAX_SAVE_BYTES ? std::string("it is larger than ") + MAX_SAVE_TEXT
-                                                             : StoredValues::Parse(text, values);
-    if (!problem.empty())
-        MoveAside(problem);
 }
 
 // If the damaged file cannot even be moved, starting would overwrite it
@@ -237,7 +198,7 @@ void FileKeyValueStore::MoveAside(const std::string& problem)
         throw std::runtime_error(
             "the save file " + Named() + " is damaged (" + problem + ") and " + Failure("cannot be moved to", broken));
     std::cerr << "vellix: the save file " << Named() << " is damaged (" << problem << "); it was moved to "
-              << broken.string() << " and the game starts without saved values\n";
+              << Printable(broken.string()) << " and the game starts without saved values\n";
 }
 
 std::string FileKeyValueStore::Unusable(const std::string& what, const std::string& remedy) const
@@ -248,7 +209,8 @@ std::string FileKeyValueStore::Unusable(const std::string& what, const std::stri
 
 std::string FileKeyValueStore::Named() const
 {
-    return target == file ? file.string() : file.string() + " (a link to " + target.string() + ")";
+    const std::string named = Printable(file.string());
+    return target == file ? named : named + " (a link to " + Printable(target.string()) + ")";
 }
 
 // A failed save keeps every value in memory (the next save writes them all)

@@ -16,26 +16,29 @@ namespace engine {
 // and replaced, so the link stays. A file that cannot be parsed, or is far
 // larger than any save, is moved aside (never deleted) with a line on
 // standard error saying where it went. A write that fails keeps the value in
-// memory, says so on standard error, and leaves the existing file as it was.
+// memory, says so on standard error, and leaves the existing file as it was;
+// the next write, or the end of the store, writes every value again.
 // One running instance holds the data directory (an advisory lock file).
 class FileKeyValueStore : public MapKeyValueStore {
 public:
     // Throws StoreLockedError when another running instance holds the
     // directory, std::runtime_error when the directory or its lock file
-    // cannot be created, when save.json cannot be read or is no regular file
-    // (a directory, a FIFO, a device: it is left as it is), or when a damaged
-    // save file cannot be moved aside (the next save would otherwise
-    // overwrite it).
+    // cannot be created, when the lock file is a link, when save.json cannot
+    // be read or is no regular file (a directory, a FIFO, a device: it is
+    // left as it is), or when a damaged save file cannot be moved aside (the
+    // next save would otherwise overwrite it).
     explicit FileKeyValueStore(std::filesystem::path dataDirectory);
+    // Tries once more to keep values that a failed save left in memory.
     ~FileKeyValueStore() override;
 
     const std::filesystem::path& FilePath() const { return file; }
     // The user's data directory: $XDG_DATA_HOME/vellix (when it is an
-    // absolute path), else ~/.local/share/vellix. Throws std::runtime_error
-    // when neither XDG_DATA_HOME nor HOME is set.
+    // absolute path), else ~/.local/share/vellix (UserDirectories). Throws
+    // std::runtime_error when there is no home to be found.
     static std::filesystem::path DefaultDirectory();
 
 private:
+    void TakeLock();
     void LoadFile();
     void MoveAside(const std::string& problem);
     // Writes the file durably; a failure keeps the values in memory.

@@ -1,5 +1,6 @@
 #include "ItemPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -22,7 +23,7 @@ ItemPlacement ItemPlacement::Place(
     placed.top = int(std::lround((placed.center.y - halfHeight) * scaleY));
     placed.width = int(std::lround((placed.center.x + halfWidth) * scaleX)) - placed.left;
     placed.height = int(std::lround((placed.center.y + halfHeight) * scaleY)) - placed.top;
-    placed.fontPixels = int(std::lround(item.fontSize * pixelsPerUnit * scaleY));
+    placed.fontPixels = int(std::lround(std::clamp(item.fontSize * pixelsPerUnit * scaleY, 0.0f, MAX_FONT_PIXELS)));
     return placed;
 }
 

@@ -10,6 +10,11 @@ namespace engine {
 // down, origin top left), and the rectangle is then placed on whole output
 // pixels at `scale` output pixels per screen pixel.
 struct ItemPlacement {
+    // No text is drawn larger, however its node is scaled: each letter is
+    // drawn whole at its size first, and a size past a tall screen's height
+    // would ask for gigabytes.
+    static constexpr float MAX_FONT_PIXELS = 2048.0f;
+
     Vec2 center; // screen pixels
     int left = 0; // output pixels, relative to the picture's top left corner
     int top = 0;

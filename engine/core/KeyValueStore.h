@@ -28,6 +28,10 @@ public:
     // browser refuses): the values stay in memory, and the next write tries
     // to keep all of them again. True again once one succeeds.
     virtual bool IsSaved() const = 0;
+    // True once a stored save that could not be read was dropped, for want
+    // of room to keep it aside anywhere, and the store started afresh; a
+    // store that can always keep such a save aside never says so.
+    virtual bool IsDamagedSaveDropped() const { return false; }
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "KeyboardFocus.h"
 
+#include "Dialog.h"
 #include "FieldVisitor.h"
+#include "FocusFallback.h"
 #include "Node.h"
 #include "Scene.h"
 
@@ -38,6 +40,14 @@ bool ReadsBefore(const Node* a, const Node* b)
     return rowA != rowB ? rowA > rowB : pa.x < pb.x;
 }
 
+bool IsBelow(const Node& node, const Node& ancestor)
+{
+    for (const Node* at = node.Parent(); at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
 bool IsMovingKey(Key key) { return key != Key::Enter && key != Key::Space; }
 
 // The edges reach this far under the corners at each end, so that rounding
@@ -72,8 +82,9 @@ void KeyboardFocus::OnFrame()
         lastInReach.clear();
         return;
     }
-    const std::vector<Node*> buttons = ButtonsInReach();
-    bool justPlaced = FollowScreen(buttons);
+    const Dialog* dialog = OpenDialog();
+    const std::vector<Node*> buttons = ButtonsInReach(dialog);
+    bool justPlaced = FollowScreen(buttons, dialog);
     for (const KeyPress& press : GetScene().Input().keys) {
         if (IsLeft(press.key))
             continue;
@@ -100,32 +111,59 @@ bool KeyboardFocus::IsLeft(Key key) const
     return GetScene().Frame() <= leftInFrame + 1 && std::find(leftKeys.begin(), leftKeys.end(), key) != leftKeys.end();
 }
 
-std::vector<Node*> KeyboardFocus::ButtonsInReach() const
+// The last open dialog in hierarchy order, the one drawn on top.
+const Dialog* KeyboardFocus::OpenDialog() const
+{
+    const Dialog* open = nullptr;
+    GetScene().VisitComponents([&](Component& component) {
+        if (component.TypeName() == Dialog::kTypeName && component.GetNode().ActiveInHierarchy())
+            open = static_cast<const Dialog*>(&component);
+    });
+    return open;
+}
+
+// While a dialog is open, only its own buttons.
+std::vector<Node*> KeyboardFocus::ButtonsInReach(const Dialog* dialog) const
 {
     std::vector<Node*> buttons = GetScene().ReachableButtons();
+    if (dialog)
+        std::erase_if(buttons, [&](const Node* button) { return !IsBelow(*button, dialog->GetNode()); });
     std::stable_sort(buttons.begin(), buttons.end(), ReadsBefore);
     return buttons;
 }
 
-bool KeyboardFocus::FollowScreen(const std::vector<Node*>& buttons)
+bool KeyboardFocus::FollowScreen(const std::vector<Node*>& buttons, const Dialog* dialog)
 {
     if (Holds(buttons, focused.Get()))
         return false;
     const bool sameScreen = std::any_of(
         lastInReach.begin(), lastInReach.end(), [&](const NodeHandle& button) { return Holds(buttons, button.Get()); });
+    const FocusFallback* fallback = focused ? focused->GetComponent<FocusFallback>() : nullptr;
     Node* next = nullptr;
-    if (sameScreen && focusedCentre) {
+    if (fallback && Holds(buttons, fallback->goFallback.Get())) {
+        next = fallback->goFallback.Get();
+    } else if (sameScreen && focusedCentre) {
         next = *std::min_element(buttons.begin(), buttons.end(), [&](const Node* a, const Node* b) {
             return DistanceSquared(Centre(*a), *focusedCentre) < DistanceSquared(Centre(*b), *focusedCentre);
         });
     } else {
-        if (!buttons.empty())
-            next = Holds(buttons, returnTo.Get()) ? returnTo.Get() : buttons.front();
+        next = FirstOnNewScreen(buttons, dialog);
         if (focused)
             returnTo = focused;
     }
     focused = next;
     return next != nullptr;
+}
+
+// A dialog's own first answer; else, back from a screen (or a dialog), the
+// button that was left for it; else the first one.
+Node* KeyboardFocus::FirstOnNewScreen(const std::vector<Node*>& buttons, const Dialog* dialog) const
+{
+    if (buttons.empty())
+        return nullptr;
+    if (dialog && Holds(buttons, dialog->goFirstFocus.Get()))
+        return dialog->goFirstFocus.Get();
+    return Holds(buttons, returnTo.Get()) ? returnTo.Get() : buttons.front();
 }
 
 void KeyboardFocus::Handle(const KeyPress& press, const std::vector<Node*>& buttons)

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Dialog;
+
 // The keyboard's way to the buttons of whatever screen shows. Tab and
 // Shift+Tab step through the buttons a press could reach now (see
 // Scene::ReachableButtons: a button under a panel or an overlay is out of
@@ -20,12 +22,16 @@ namespace engine {
 // taps the focused button at its centre through the pointer plan, so a key
 // press is a click in every way, sound and all.
 //
-// When the focused button goes out of reach, the focus moves to the nearest
-// one still in reach (a question that opens over its button gets the focus
-// on one of its answers). When a whole new screen shows, so that nothing
-// that was in reach still is, the focus goes back to the button it last
-// left for a screen, should that one be there again (back on the menu, on
-// the button that opened the screen), or else to the first.
+// When the focused button goes out of reach, the focus moves to the button
+// it names as its fallback (FocusFallback), should that one be in reach, or
+// else to the nearest one still in reach. When a whole new screen shows, so
+// that nothing that was in reach still is, the focus goes back to the
+// button it last left for a screen, should that one be there again (back on
+// the menu, on the button that opened the screen), or else to the first.
+//
+// An open dialog (Dialog) is such a new screen of its own: the focus keeps
+// to its buttons while it is open, starts on the one it names, and goes back
+// to the button that opened it when it closes.
 //
 // A screen that uses some keys itself (a match plays its row with Space,
 // the arrows, Z and X) asks the focus to leave them be, frame by frame.
@@ -55,11 +61,13 @@ public:
     float margin = 10.0f;
 
 private:
+    const Dialog* OpenDialog() const;
     // The reachable buttons in reading order.
-    std::vector<Node*> ButtonsInReach() const;
+    std::vector<Node*> ButtonsInReach(const Dialog* dialog) const;
     // Keeps the focus on a button in reach; true when it had to be placed
     // anew, which the frame's first moving key then only shows.
-    bool FollowScreen(const std::vector<Node*>& buttons);
+    bool FollowScreen(const std::vector<Node*>& buttons, const Dialog* dialog);
+    Node* FirstOnNewScreen(const std::vector<Node*>& buttons, const Dialog* dialog) const;
     bool IsLeft(Key key) const;
     void Handle(const KeyPress& press, const std::vector<Node*>& buttons);
     void Step(int by, const std::vector<Node*>& buttons);

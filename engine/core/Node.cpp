@@ -1,6 +1,7 @@
 #include "Node.h"
 
 #include "Behaviour.h"
+#include "Printable.h"
 #include "Scene.h"
 #include "TemplateError.h"
 #include "WorldTransform.h"
@@ -84,8 +85,8 @@ void Node::FailTemplate(const std::string& what) const
     for (; step->templateFile.empty() && step->parent && step->parent->parent; step = step->parent)
         path = step->parent->name + "/" + path;
     if (step->templateFile.empty())
-        throw TemplateError("node \"" + Path() + "\": " + what);
-    throw TemplateError(step->templateFile + ": node \"" + path + "\": " + what);
+        throw TemplateError(Printable("node \"" + Path() + "\": " + what));
+    throw TemplateError(Printable(step->templateFile + ": node \"" + path + "\": " + what));
 }
 
 Node* Node::Find(std::string_view path) const

@@ -1,5 +1,7 @@
 #include "OptionScanner.h"
 
+#include "Printable.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -53,7 +55,8 @@ const OptionScanner::Option* OptionScanner::Find(std::string_view name) const
 
 std::string OptionScanner::Complaint(std::string_view program, const BadOption& problem)
 {
-    return std::string(program) + ": " + problem.what() + "\nTry '" + std::string(program) + " --help'.\n";
+    // The problem quotes the words of the command line as they were typed.
+    return std::string(program) + ": " + Printable(problem.what()) + "\nTry '" + std::string(program) + " --help'.\n";
 }
 
 std::string OptionScanner::OneOf(

@@ -40,7 +40,7 @@ public:
     std::optional<Found> Next();
 
     // What a program prints for a bad command line: its name and the
-    // problem on one line, then where to look.
+    // problem on one line (Printable), then where to look.
     static std::string Complaint(std::string_view program, const BadOption& problem);
 
     // True when the whole of `text` is a number that fits `value`.

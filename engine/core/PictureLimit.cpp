@@ -1,5 +1,7 @@
 #include "PictureLimit.h"
 
+#include "Printable.h"
+
 #include <iostream>
 #include <set>
 #include <string>
@@ -23,7 +25,7 @@ bool PictureLimit::Admits(const std::filesystem::path& file, int width, int heig
     if (width <= MAX_SIDE && height <= MAX_SIDE)
         return true;
     if (Reported().insert(file.string()).second)
-        std::cerr << "vellix: picture " << file.string() << " claims " << width << " x " << height
+        std::cerr << "vellix: picture " << Printable(file.string()) << " claims " << width << " x " << height
                   << " pixels, more than " << MAX_SIDE << " on a side; it is not drawn\n";
     return false;
 }

@@ -1,6 +1,8 @@
 #include "Resources.h"
 
+#include "JsonNesting.h"
 #include "PictureLimit.h"
+#include "Printable.h"
 #include "TemplateError.h"
 
 #include <nlohmann/json.hpp>
@@ -73,8 +75,8 @@ bool Resources::ReadSize(std::string_view resourcePath, const std::filesystem::p
     if (const std::optional<PictureSizes>& listed = ListedPictures()) {
         const auto found = listed->find(resourcePath);
         if (found == listed->end()) {
-            std::cerr << "vellix: missing picture " << resourcePath << " (not in " << (root / PICTURE_LIST).string()
-                      << ")\n";
+            std::cerr << "vellix: missing picture " << Printable(resourcePath) << " (not in "
+                      << Printable((root / PICTURE_LIST).string()) << ")\n";
             return false;
         }
         picture.width = found->second.width;
@@ -83,7 +85,7 @@ bool Resources::ReadSize(std::string_view resourcePath, const std::filesystem::p
     }
     if (ReadPngSize(file, picture.width, picture.height))
         return true;
-    std::cerr << "vellix: missing or unreadable picture " << file.string() << "\n";
+    std::cerr << "vellix: missing or unreadable picture " << Printable(file.string()) << "\n";
     return false;
 }
 
@@ -131,7 +133,7 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
     if (std::filesystem::exists(file, error))
         clip.id = audio.LoadClip(file.string());
     else
-        std::cerr << "vellix: missing sound " << file.string() << "; it plays as silence\n";
+        std::cerr << "vellix: missing sound " << Printable(file.string()) << "; it plays as silence\n";
     clip.length = audio.ClipLength(clip.id);
     clips.emplace(clip.path, clip);
     return clip;
@@ -142,14 +144,17 @@ const nlohmann::json& Resources::LoadTemplate(std::string_view resourcePath)
     if (auto found = templates.find(resourcePath); found != templates.end())
         return *found->second;
     std::filesystem::path file = FilePath(resourcePath, ".json");
+    const std::string named = Printable(file.string());
     std::ifstream in(file);
     if (!in)
-        throw TemplateError(file.string() + ": no such template or scene");
+        throw TemplateError(named + ": no such template or scene");
     std::unique_ptr<nlohmann::json> parsed;
     try {
-        parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in));
+        parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in, JsonNesting::Limit()));
     } catch (const nlohmann::json::parse_error& error) {
-        throw TemplateError(file.string() + ": not valid JSON (" + error.what() + ")");
+        throw TemplateError(named + ": not valid JSON (" + Printable(error.what()) + ")");
+    } catch (const JsonNesting::TooDeep& error) {
+        throw TemplateError(named + ": " + error.what());
     }
     return *templates.emplace(std::string(resourcePath), std::move(parsed)).first->second;
 }

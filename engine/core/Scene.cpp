@@ -153,8 +153,8 @@ void Scene::RunCreationSteps(Node& subtreeRoot)
 
 void Scene::RunFrame(double deltaSeconds, const InputState& frameInput)
 {
-    time += deltaSeconds;
-    frameDelta = deltaSeconds;
+    frameDelta = timeHeld ? 0.0 : deltaSeconds;
+    time += frameDelta;
     ++frame;
     input = frameInput;
     clockRead = false;

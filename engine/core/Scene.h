@@ -85,8 +85,18 @@ public:
     // components before its children's).
     void VisitComponents(const std::function<void(Component&)>& visit) const;
 
-    // Every collider on an active node under the world point, nearest
-    // (most negative world z) first; ties: later in hierarchy order first.
+    // Every collider on an active node under the world point: first those at
+    // rest, then those that a tween is moving (on their own node or one
+    // above it); within each, nearest (most negative world z) first, ties
+    // later in hierarchy order first.
+    //
+    // A press aims at what stands still. A finger lands where it saw
+    // something a moment ago, and a node in flight over a resting one has
+    // moved on by then: the press belongs to what lies beneath, which is
+    // where it was aimed (a tap on a stack that a card slides across is a
+    // tap on the stack). Where nothing rests under it, a moving node is hit
+    // as ever, so it can still be caught on its way. The drawing order does
+    // not change: the moving node is still drawn in front.
     std::vector<BoxCollider2D*> OverlapPoint(Vec2 worldPoint) const;
     // Every active, interactable button that a press at its centre would
     // reach (nothing that takes input lies over that point), in hierarchy
@@ -109,6 +119,13 @@ public:
     const PointerPlan& PlannedPointer() const { return pointerPlan; }
     Camera& MainCamera() { return camera; }
     const Camera& MainCamera() const { return camera; }
+    // Holds game time still from the next frame on, until ResumeTime: no
+    // wait, movement, routine or animation goes on meanwhile, while frames
+    // still run, input is read and buttons are clicked (a question asked
+    // over a paused screen).
+    void HoldTime() { timeHeld = true; }
+    void ResumeTime() { timeHeld = false; }
+    bool IsTimeHeld() const { return timeHeld; }
     void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
     int TargetFrameRate() const { return targetFrameRate; }
     void Quit() { quitRequested = true; }
@@ -178,6 +195,7 @@ private:
     uint64_t frame = 0;
     int targetFrameRate = 60;
     bool quitRequested = false;
+    bool timeHeld = false;
     double frameDelta = 0.0;
     mutable bool clockRead = false; // by this frame's steps, handlers or routines
     bool animationsPlaying = false; // after this frame's animations

@@ -11,13 +11,21 @@ namespace engine {
 // that reads no time waits for nothing but input. So only input can end stillness, and the platform may sleep until
 // some comes. What a step counts in frames shows as a changing picture,
 // which the platform looks at as well.
+//
+// While time is held nothing can move by itself, whatever waits.
 bool Scene::IsStill() const
 {
     const bool touched = input.pointerHeld || input.wentDown || input.released || input.backHeld || !input.keys.empty();
+    if (timeHeld)
+        return !touched && !pointer->dragging && !pointerPlan.IsRunning();
     return !touched && !pointer->dragging && !pointerPlan.IsRunning() && !clockRead && !animationsPlaying
         && tweens.Count() == 0 && routines.Count() == 0;
 }
 
-void Scene::PassStillTime(double seconds) { time += seconds; }
+void Scene::PassStillTime(double seconds)
+{
+    if (!timeHeld)
+        time += seconds;
+}
 
 } // namespace engine

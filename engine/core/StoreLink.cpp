@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 constexpr std::string_view kDeepLinkPrefix = "market://details?id=";
-constexpr std::string_view kStorePage = "http://play.google.com/store/apps/details?id=";
+constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
 } // namespace
 
 std::string DesktopAddressFor(const std::string& url)

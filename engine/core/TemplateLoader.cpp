@@ -3,6 +3,7 @@
 #include "ComponentRegistry.h"
 #include "FieldVisitor.h"
 #include "Node.h"
+#include "Printable.h"
 #include "Scene.h"
 #include "TemplateError.h"
 
@@ -18,14 +19,15 @@ using nlohmann::json;
 namespace {
 
 // What went wrong where: the loader's messages all read
-// "<file>: node "<path>": <what>".
+// "<file>: node "<path>": <what>", and quote the file's own names, keys and
+// values, which a damaged file may fill with anything.
 struct Where {
     std::string fileName;
     std::string nodePath;
 
     [[noreturn]] void Fail(const std::string& what) const
     {
-        throw TemplateError(fileName + ": node \"" + nodePath + "\": " + what);
+        throw TemplateError(Printable(fileName + ": node \"" + nodePath + "\": " + what));
     }
 };
 
@@ -348,7 +350,7 @@ private:
             component.VisitFields(writer);
         } catch (const TemplateError& error) {
             // A component's own check (an unknown drag event name, ...).
-            if (std::string_view(error.what()).starts_with(where.fileName))
+            if (std::string_view(error.what()).starts_with(Printable(where.fileName)))
                 throw;
             where.Fail(error.what());
         }
@@ -385,7 +387,7 @@ std::vector<Node*> TemplateLoader::BuildScene(Scene& scene, const json& file, co
 {
     auto nodes = file.is_object() ? file.find("nodes") : file.end();
     if (!file.is_object() || nodes == file.end() || !nodes->is_array())
-        throw TemplateError(fileName + ": a scene must be an object with a \"nodes\" array");
+        throw TemplateError(Printable(fileName) + ": a scene must be an object with a \"nodes\" array");
     Builder builder(scene, fileName);
     Node& root = scene.Root();
     size_t before = root.ChildCount();

@@ -10,10 +10,15 @@ namespace engine {
 
 // A text label inside its node's rectangle (Node::Size): wrapped to the
 // rectangle's width, "\n" breaks lines, centred vertically. `fontSize` is in
-// design units.
+// design units; a template may set it from 0 to MAX_FONT_SIZE.
 class Text : public Component {
     ENGINE_COMPONENT(Text)
 public:
+    // Half the height of the design area, many times the largest label's.
+    // Letters are drawn whole at their size, so a damaged template's size
+    // of tens of thousands would ask the drawing for gigabytes.
+    static constexpr float MAX_FONT_SIZE = 960.0f;
+
     const std::string& GetText() const { return text; }
     void SetText(std::string newText) { text = std::move(newText); }
     float FontSize() const { return fontSize; }
@@ -21,7 +26,6 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     TextAlign Alignment() const { return align; }
-    void SetAlignment(TextAlign a) { align = a; }
     bool TakesInput() const { return takesInput; }
 
     void VisitFields(FieldVisitor& v) override;

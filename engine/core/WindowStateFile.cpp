@@ -1,13 +1,16 @@
 #include "WindowStateFile.h"
 
 #include "DurableFile.h"
+#include "OptionScanner.h"
+#include "Printable.h"
+#include "SmallFile.h"
 #include "StoredValues.h"
+#include "UserDirectories.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <fstream>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <unistd.h>
 
@@ -18,8 +21,31 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const FILE_NAME = "window.json";
+const char* const TEMPORARY_INFIX = ".tmp-";
+// A placement is some fifty bytes; a file past this is none (a link to
+// /dev/zero, a huge sparse file) and is never read whole.
+constexpr size_t MAX_FILE_BYTES = 64 << 10;
+const char* const MAX_FILE_TEXT = "64 KiB";
 std::atomic<int> writers = 0;
 constexpr const char* KEYS[] = { "x", "y", "width", "height", "fullscreen" };
+
+// The process that wrote a temporary file named "<file>.tmp-PID-N", or
+// nothing when the name is not of that pattern.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const size_t dash = name.find('-');
+    pid_t pid = 0;
+    int count = 0;
+    if (dash == std::string_view::npos || !OptionScanner::ParseWhole(name.substr(0, dash), pid)
+        || !OptionScanner::ParseWhole(name.substr(dash + 1), count) || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 } // namespace
 
@@ -27,7 +53,7 @@ constexpr const char* KEYS[] = { "x", "y", "width", "height", "fullscreen" };
 // temporary file of its own beside it.
 WindowStateFile::WindowStateFile(fs::path file)
     : file(std::move(file))
-    , temporary(this->file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writers))
+    , temporary(this->file.string() + TEMPORARY_INFIX + std::to_string(::getpid()) + "-" + std::to_string(++writers))
 {
 }
 
@@ -44,29 +70,58 @@ WindowStateFile::~WindowStateFile()
 
 fs::path WindowStateFile::DefaultFile()
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && fs::path(configHome).is_absolute())
-        return fs::path(configHome) / "vellix" / FILE_NAME;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home)
-        return {};
-    return fs::path(home) / ".config" / "vellix" / FILE_NAME;
+    const fs::path configHome = UserDirectories::ConfigHome();
+    return configHome.empty() ? fs::path() : configHome / "vellix" / FILE_NAME;
 }
 
+// Read as carefully as the save: whatever has taken the file's place (a
+// FIFO, a directory, a link to a device, a huge file) is told of at once,
+// and the window opens as usual.
 std::optional<WindowPlacement> WindowStateFile::Load()
 {
-    std::error_code error;
-    if (file.empty() || !fs::exists(file, error))
+    if (file.empty())
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string problem = !in || in.bad() ? "it cannot be read" : "";
-    if (problem.empty())
-        kept = Parse(text, problem);
+    RemoveLeftovers();
+    const SmallFile::Reading reading = SmallFile::Read(file, MAX_FILE_BYTES);
+    std::string problem;
+    switch (reading.found) {
+    case SmallFile::Found::Missing:
+        return std::nullopt;
+    case SmallFile::Found::Text:
+        kept = Parse(reading.text, problem);
+        break;
+    case SmallFile::Found::TooLarge:
+        problem = std::string("it is larger than ") + MAX_FILE_TEXT;
+        break;
+    case SmallFile::Found::NoFile:
+        problem = "it is " + reading.what + ", not a file";
+        break;
+    case SmallFile::Found::Unreadable:
+        problem = "it cannot be read: " + reading.what;
+        break;
+    }
     if (!kept)
-        std::cerr << "vellix: the window's placement in " << file.string() << " is not usable (" << problem
+        std::cerr << "vellix: the window's placement in " << Printable(file.string()) << " is not usable (" << problem
                   << "); the window opens at its usual size and place\n";
     return kept;
+}
+
+// A run killed while it wrote leaves its temporary file behind, which the
+// next run removes. A game on another data directory may be writing its own
+// just now, so only the files of writers that are gone are removed; and only
+// names of the pattern, only regular files, never what a link leads to, so
+// nothing else in the folder is ever touched.
+void WindowStateFile::RemoveLeftovers() const
+{
+    const std::string prefix = file.filename().string() + TEMPORARY_INFIX;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        const std::optional<pid_t> writer = WriterOf(path.filename().string(), prefix);
+        std::error_code unknown;
+        if (writer && !IsRunning(*writer) && fs::symlink_status(path, unknown).type() == fs::file_type::regular)
+            ::unlink(path.c_str());
+    }
 }
 
 void WindowStateFile::Save(const WindowPlacement& placement)
@@ -106,7 +161,8 @@ void WindowStateFile::Write(const WindowPlacement& placement)
 {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    std::string failure = error ? "cannot create " + file.parent_path().string() + ": " + error.message() : "";
+    std::string failure
+        = error ? "cannot create " + Printable(file.parent_path().string()) + ": " + error.message() : "";
     if (failure.empty())
         failure = DurableFile::Replace(file, Text(placement), temporary);
     if (failure.empty())

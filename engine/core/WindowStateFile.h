@@ -30,8 +30,9 @@ struct WindowPlacement {
 // change is written durably (DurableFile) by a thread of its own, so a slow
 // disk never holds up a frame; a burst of changes (a window dragged across
 // the screen) lands as its latest, and the last one is written before the
-// game ends. A file that cannot be read is ignored with one line on standard
-// error; the next change replaces it.
+// game ends. It is read as the save is (SmallFile): a file that cannot be
+// read, or is no file, is ignored with one line on standard error, and the
+// next change replaces it.
 class WindowStateFile {
 public:
     // An empty path remembers nothing.
@@ -42,12 +43,14 @@ public:
     WindowStateFile& operator=(const WindowStateFile&) = delete;
 
     // The placement the window was left in, or nothing (no file, or a
-    // damaged one).
+    // damaged one). Removes the temporary files of runs that were killed
+    // while they wrote it.
     std::optional<WindowPlacement> Load();
     // Hands the placement to the writer unless it is the one already kept.
     void Save(const WindowPlacement& placement);
 
-    // The usual file; empty when neither XDG_CONFIG_HOME nor HOME is set.
+    // The usual file (UserDirectories); empty when there is no home to be
+    // found.
     static std::filesystem::path DefaultFile();
     // The file's text for a placement, and back: nothing when the text is
     // not a placement, with why in `problem`.
@@ -55,6 +58,7 @@ public:
     static std::optional<WindowPlacement> Parse(const std::string& text, std::string& problem);
 
 private:
+    void RemoveLeftovers() const;
     void WriteWhatComes();
     void Write(const WindowPlacement& placement);
 

@@ -20,6 +20,12 @@ void RecordingSystem::OpenUrl(const std::string& url)
         urls.push_back(url);
 }
 
+void RecordingSystem::Share(const SharePost& post)
+{
+    shares.push_back(post);
+    OpenUrl(post.address);
+}
+
 // Noon plus the game time, wrapping at midnight (a soak runs for days).
 LocalTime RecordingSystem::Now() const
 {

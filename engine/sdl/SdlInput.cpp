@@ -39,6 +39,7 @@ std::optional<Key> GameKey(SDL_Keycode code)
 
 SdlInput::SdlInput(SdlWindow& window, int screenWidth, int screenHeight, std::function<void()> onWindowChanged)
     : window(window)
+    , forwardEvent(SDL_RegisterEvents(1))
     , screenWidth(screenWidth)
     , screenHeight(screenHeight)
     , onWindowChanged(std::move(onWindowChanged))
@@ -61,6 +62,15 @@ InputState SdlInput::Poll()
     return state;
 }
 
+void SdlInput::CallWindowForward() const
+{
+    if (forwardEvent == Uint32(-1)) // SDL had no kind of event left to give
+        return;
+    SDL_Event event {};
+    event.type = forwardEvent;
+    SDL_PushEvent(&event);
+}
+
 void SdlInput::WaitUntilBack()
 {
     SDL_Event event;
@@ -77,6 +87,10 @@ void SdlInput::WaitForEvent(int milliseconds)
 
 void SdlInput::Handle(const SDL_Event& event)
 {
+    if (event.type == forwardEvent) {
+        window.ComeForward();
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT:
         quitRequested = true;

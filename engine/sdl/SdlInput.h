@@ -22,7 +22,7 @@ class SdlWindow;
 // are handed out with the next frame, repeats included and marked; with
 // Ctrl, Alt or the system key held they belong to the desktop, not to us.
 // Minimising the window or giving the keyboard focus to another one sends
-// the player away.
+// the player away. A second start of the game calls the window forward.
 //
 // Positions arrive already in screen pixels: the renderer's logical size
 // makes SDL map window (and hi-DPI drawable) coordinates through the
@@ -36,6 +36,9 @@ public:
     InputState Poll() override;
     bool QuitRequested() const override { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
+    // Asks for the window to come to the front with the next event handled,
+    // even from another thread, and wakes a loop that sleeps.
+    void CallWindowForward() const;
 
     // The player is away: the window is minimised, or another window has
     // the keyboard focus. A match must not go on meanwhile.
@@ -56,6 +59,7 @@ private:
     static bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
     SdlWindow& window;
+    Uint32 forwardEvent; // CallWindowForward's own kind of SDL event
     int screenWidth;
     int screenHeight;
     std::function<void()> onWindowChanged;

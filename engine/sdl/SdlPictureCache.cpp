@@ -3,6 +3,7 @@
 #include "SdlPngReader.h"
 #include "SdlSurfaces.h"
 #include "engine/core/PictureLimit.h"
+#include "engine/core/Printable.h"
 
 #include <SDL_image.h>
 
@@ -76,7 +77,8 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
     if (source.missing)
         return;
     if (!kept) {
-        std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n", file.c_str(), IMG_GetError());
+        std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n",
+            Printable(file.string()).c_str(), IMG_GetError());
         source.missing = true;
         return;
     }

@@ -1,5 +1,6 @@
 #include "SdlPlatform.h"
 
+#include "InstanceSocket.h"
 #include "SdlAudio.h"
 #include "SdlClock.h"
 #include "SdlInput.h"
@@ -18,8 +19,10 @@ namespace {
 // llvmpipe threads slow to 12 ms on a busy machine, and its vsync holds a
 // frame 16 ms), but OpenGL needs 136 to 206 ms from exec to a mapped window
 // against 52 ms, and 111 MB of peak memory on the title screen against 33 MB.
-// A still screen costs nothing in either. "--renderer opengl" still picks
-// OpenGL.
+// Over a bot match in the default window (489 x 870 on a 1280 x 1024 Xvfb)
+// OpenGL took 31 to 34 % of a core and 127 MB at its peak, software 3.5 to
+// 3.8 % and 51 MB. A still screen costs nothing in either. "--renderer
+// opengl" still picks OpenGL.
 constexpr RendererKind DEFAULT_RENDERER = RendererKind::Software;
 
 RendererKind ChooseRenderer(const std::string& name)
@@ -48,6 +51,7 @@ struct SdlPlatform::Impl {
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language)
         , clock(input, audio, renderer)
+        , instanceSocket(options.instanceSocket, [this] { input.CallWindowForward(); })
     {
         if (!options.screenshotFile.empty())
             renderer.RequestScreenshot(options.screenshotFile, options.screenshotFrames, [this](bool written) {
@@ -85,6 +89,7 @@ struct SdlPlatform::Impl {
     SdlAudio audio;
     SdlSystem system;
     SdlClock clock;
+    InstanceSocket instanceSocket;
     bool screenshotFailed = false;
 };
 

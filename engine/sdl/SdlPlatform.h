@@ -29,6 +29,9 @@ struct SdlOptions {
     // Where the window's size, place and full screen are remembered between
     // runs (WindowStateFile::DefaultFile()); empty: nothing is remembered.
     std::filesystem::path windowStateFile;
+    // Where a second start of the game knocks to bring this window forward
+    // (InstanceSocket::In(the data directory)); empty: nowhere.
+    std::filesystem::path instanceSocket;
 };
 
 // No display, or no window could be made. The message says which.

@@ -4,6 +4,7 @@
 #include "SdlSurfaces.h"
 #include "SdlWindow.h"
 #include "engine/core/ItemPlacement.h"
+#include "engine/core/Printable.h"
 
 #include <SDL_image.h>
 
@@ -198,8 +199,8 @@ void SdlRenderer::WriteScreenshot()
     SurfacePtr picture = ReadWindow();
     const std::string failure = picture ? SdlSurfaces::SavePng(*picture, screenshotFile) : SDL_GetError();
     if (!failure.empty())
-        std::fprintf(
-            stderr, "vellix: the screenshot %s cannot be written (%s)\n", screenshotFile.c_str(), failure.c_str());
+        std::fprintf(stderr, "vellix: the screenshot %s cannot be written (%s)\n",
+            Printable(screenshotFile.string()).c_str(), failure.c_str());
     screenshotFile.clear();
     if (onScreenshotDone)
         onScreenshotDone(failure.empty());

@@ -2,6 +2,7 @@
 
 #include "SdlHandles.h"
 #include "SdlPlatform.h"
+#include "WindowFit.h"
 
 #include <SDL_image.h>
 
@@ -25,7 +26,8 @@ constexpr const char* NO_DISPLAY = "no display found (DISPLAY is not set or the 
 SDL_Rect UsableBounds(int display)
 {
     SDL_Rect usable { 0, 0, 576, 1024 };
-    SDL_GetDisplayUsableBounds(display, &usable);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        SDL_GetDisplayBounds(display, &usable);
     return usable;
 }
 
@@ -34,6 +36,7 @@ SDL_Rect UsableBounds(int display)
 SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
     std::optional<WindowPlacement> remembered)
 {
+    PassOverUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(NO_DISPLAY);
     try {
@@ -49,6 +52,7 @@ SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesyste
             throw DisplayError(std::string("the window cannot be opened (") + SDL_GetError() + ")");
         // A window made smaller on purpose (the tests' 90 x 160) keeps its size.
         SDL_SetWindowMinimumSize(window, std::min(place.w, MIN_WIDTH), std::min(place.h, MIN_HEIGHT));
+        SDL_SetWindowMaximumSize(window, MAX_SIDE, MAX_SIDE);
     } catch (...) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
@@ -56,12 +60,38 @@ SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesyste
     windowed = CurrentPlace();
     fullscreenOnShow = remembered && remembered->fullscreen && (width <= 0 || height <= 0);
     SetIcon(iconFile);
+    // Added before the renderer's own watch, so this one runs first.
+    SDL_AddEventWatch(HoldWithinMaximum, this);
 }
 
 SdlWindow::~SdlWindow()
 {
+    SDL_DelEventWatch(HoldWithinMaximum, this);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Wayland is found through WAYLAND_DISPLAY, a socket in XDG_RUNTIME_DIR
+// unless it is a path of its own. Without either there is no Wayland to
+// reach, yet libwayland would say "XDG_RUNTIME_DIR is invalid or not set"
+// before the game could say that there is no display; so SDL is asked to
+// try every other driver instead. A driver asked for by name is left alone.
+void SdlWindow::PassOverUnreachableWayland()
+{
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    const bool ownPath = waylandDisplay && waylandDisplay[0] == '/';
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool runtimeValid = runtime && runtime[0] == '/';
+    if (set("SDL_VIDEODRIVER") || set("WAYLAND_SOCKET") || ownPath || runtimeValid)
+        return;
+    std::string others;
+    for (int driver = 0; driver < SDL_GetNumVideoDrivers(); ++driver) {
+        const std::string name = SDL_GetVideoDriver(driver);
+        if (name != "wayland")
+            others += (others.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 // Without a display SDL quietly picks its offscreen or dummy driver and the
@@ -76,9 +106,8 @@ void SdlWindow::RequireDisplay()
         throw DisplayError(NO_DISPLAY);
 }
 
-// The remembered size is kept within the minimum and the display it opens
-// on; a place that lies off every display (a monitor since unplugged) opens
-// centred instead.
+// A size asked for (the tests') opens centred as it is; with none, the
+// remembered window comes back where it was, all of it on a display.
 SDL_Rect SdlWindow::OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered)
 {
     SDL_Rect place { int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height };
@@ -89,28 +118,31 @@ SDL_Rect SdlWindow::OpeningPlace(int width, int height, const std::optional<Wind
         place.w = place.h * DEFAULT_ASPECT_WIDTH / DEFAULT_ASPECT_HEIGHT;
         return place;
     }
-    const int display = DisplayShowing({ remembered->x, remembered->y, remembered->width, remembered->height });
-    const SDL_Rect usable = UsableBounds(std::max(display, 0));
-    place.w = std::min(std::max(remembered->width, MIN_WIDTH), usable.w);
-    place.h = std::min(std::max(remembered->height, MIN_HEIGHT), usable.h);
-    if (display >= 0) {
-        place.x = remembered->x;
-        place.y = remembered->y;
-    }
-    return place;
+    const SDL_Rect left { remembered->x, remembered->y, remembered->width, remembered->height };
+    return WindowFit::Place(left, UsableAreas(), { MIN_WIDTH, MIN_HEIGHT });
 }
 
-// The first display that shows enough of the rectangle, or -1.
-int SdlWindow::DisplayShowing(const SDL_Rect& rect)
+std::vector<SDL_Rect> SdlWindow::UsableAreas()
 {
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect bounds {};
-        SDL_Rect shown {};
-        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&rect, &bounds, &shown)
-            && shown.w >= MIN_VISIBLE && shown.h >= MIN_VISIBLE)
-            return display;
-    }
-    return -1;
+    std::vector<SDL_Rect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+        areas.push_back(UsableBounds(display));
+    return areas;
+}
+
+// The window's size as SDL has it is what the renderers draw at: it is put
+// back within the maximum before the renderer's watch sees the change.
+int SDLCALL SdlWindow::HoldWithinMaximum(void* self, SDL_Event* event)
+{
+    const auto* held = static_cast<const SdlWindow*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != held->Id()
+        || (event->window.event != SDL_WINDOWEVENT_SIZE_CHANGED && event->window.event != SDL_WINDOWEVENT_RESIZED))
+        return 0;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(held->window, &width, &height);
+    if (width > MAX_SIDE || height > MAX_SIDE)
+        SDL_SetWindowSize(held->window, std::min(width, MAX_SIDE), std::min(height, MAX_SIDE));
+    return 0;
 }
 
 void SdlWindow::SetIcon(const std::filesystem::path& iconFile)
@@ -153,6 +185,13 @@ void SdlWindow::SetFullscreen(bool fullscreen)
     SDL_Rect display {};
     SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display);
     PutAt(fullscreen ? display : windowed);
+}
+
+void SdlWindow::ComeForward()
+{
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
 }
 
 void SdlWindow::NoteChange()

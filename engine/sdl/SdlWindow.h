@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,12 @@ namespace engine {
 // design size (the picture is letterboxed) and switched to full screen.
 // Owning it also owns SDL's video subsystem.
 //
+// The window is held to MAX_SIDE each way, the largest the renderers can
+// draw in: SDL's software renderer keeps a picture of the whole window in
+// memory, and its sums overflow for a window of 32767 x 32767 (which X lets
+// any program make, whatever the window asks for); Mesa's OpenGL stops at
+// 16384. No display is that large, so a player never meets the limit.
+//
 // Full screen is the window manager's to give. With none running (an X
 // server alone) SDL would only believe the window full screen and draw a
 // display-sized picture into the small window, cut off; there the window
@@ -24,14 +31,12 @@ class SdlWindow {
 public:
     static constexpr int MIN_WIDTH = 270;
     static constexpr int MIN_HEIGHT = 480;
-    // Of a remembered place, at least this much of the window (each way)
-    // must lie on a display for it to be used.
-    static constexpr int MIN_VISIBLE = 64;
+    static constexpr int MAX_SIDE = 8192;
 
-    // width or height 0: the remembered size (kept within the minimum and
-    // the display), else the default size. `remembered` also gives the place
-    // (unless it is off every display) and full screen, set on Show. Throws
-    // DisplayError when there is no display to open a window on.
+    // width or height 0: the remembered place and size, all of it brought
+    // onto one display (WindowFit), else the default size. `remembered` also
+    // gives full screen, set on Show. Throws DisplayError when there is no
+    // display to open a window on.
     SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
         std::optional<WindowPlacement> remembered = std::nullopt);
     ~SdlWindow();
@@ -44,6 +49,8 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen();
     void SetFullscreen(bool fullscreen);
+    // To the front of the desktop, restored first when it was minimised.
+    void ComeForward();
 
     // The window moved or changed size: a windowed, unmaximised place is the
     // one to remember.
@@ -52,9 +59,11 @@ public:
     WindowPlacement Placement() const;
 
 private:
+    static void PassOverUnreachableWayland();
     static void RequireDisplay();
     static SDL_Rect OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered);
-    static int DisplayShowing(const SDL_Rect& rect);
+    static std::vector<SDL_Rect> UsableAreas();
+    static int SDLCALL HoldWithinMaximum(void* self, SDL_Event* event);
     bool HasWindowManager() const;
     SDL_Rect CurrentPlace() const;
     void PutAt(const SDL_Rect& place);

@@ -10,14 +10,23 @@ extern "C" {
 // Start-up: waits until no other tab runs the game (saying so on the page
 // meanwhile), loads the font, puts the first screen's resource packages
 // for `language` under `resourceRoot` and decodes their pictures, with a
-// progress bar, then calls ready(user) once. The rest of the packages come
-// after the first frame (see vx_frame_may_run).
+// progress bar, and, on a phone held sideways, waits until it is turned
+// upright; then calls ready(user) once. The rest of the packages come after
+// the first frame (see vx_frame_may_run).
 void vx_prepare(const char* resourceRoot, const char* lockName, const char* language, void (*ready)(void*), void* user);
-// Tells the page that the game cannot start, and why.
-void vx_failed(const char* message);
+// Tells the page that the game cannot start, and why: `reason` names one of
+// the page's own notes ("resource", "stopped"; "" for none), `detail` is the
+// message itself.
+void vx_failed(const char* reason, const char* detail);
 // 1 when the game may run a frame: before its first frame has been asked
 // to be drawn, and after it once the rest of its packages is there.
 int vx_frame_may_run();
+// The game went out of the player's sight (1: the page hidden, or a phone
+// held sideways under the page's note) or came back (0). Answers whether it
+// is out of sight now.
+int vx_listen_sight(void (*onSight)(void*, int), void* user);
+// Looks at the page again and tells the listeners of a change now.
+void vx_update_sight();
 
 // The canvas's drawing buffer, kept at its box's size in device pixels.
 void vx_canvas_size(int* width, int* height);
@@ -68,11 +77,21 @@ void vx_audio_volume(int voice, float volume);
 // The page went out of sight (1) or came back (0): every voice holds still.
 void vx_audio_hidden(int hidden);
 
-// localStorage. Read: the stored text or nullptr when there is none;
-// *status is 0, or -1 when the page has no usable storage. Write: 1 when it
-// was stored.
-char* vx_storage_read(const char* key, int* status);
+// localStorage. Read: the stored text as UTF-8, `*length` bytes (a zero
+// inside it kept), or nullptr when there is none; *status is 0, 1 when the
+// text cannot be read as text (a lone surrogate: it has no UTF-8 form), or
+// -1 when the page has no usable storage. Write: 1 when it was stored. Has:
+// 1 when the key holds a text. Copy: the text under `from` stored under
+// `to` as the browser's own string, every code unit; 1 when it was stored.
+char* vx_storage_read(const char* key, int* status, int* length);
 int vx_storage_write(const char* key, const char* text);
+int vx_storage_has(const char* key);
+int vx_storage_copy(const char* from, const char* to);
+// Keeps the text under `key` in IndexedDB (database "vellix", store
+// "damaged", a numbered record of its own, never overwritten). 0: there is
+// no IndexedDB; 1: it is on its way, and kept(user, number) follows once,
+// with the record's number, or 0 when the browser had no room for it.
+int vx_storage_keep_in_database(const char* key, void (*kept)(void*, int), void* user);
 // Asks the browser to keep the site's storage (navigator.storage.persist).
 void vx_storage_persist();
 
@@ -83,6 +102,14 @@ int vx_is_android();
 // A new tab without a way back to this page (http and https only), or, for
 // a store link on Android, the store app through the browser.
 void vx_open_url(const char* url, int handToSystem);
+// The system's share sheet with the text and the link, where the browser
+// has one; else the address, as vx_open_url opens it.
+void vx_share(const char* text, const char* link, const char* address);
+// Screen Wake Lock: 1 keeps the screen on while the page is in view, 0 lets
+// it dim. Nothing where the browser has none.
+void vx_screen_wake(int staysOn);
+// One pulse of that many milliseconds, where the device can vibrate.
+void vx_vibrate(int milliseconds);
 void vx_console_log(const char* line);
 void vx_console_warn(const char* line);
 // After each frame, with its start and end (ms) and the game time so far:

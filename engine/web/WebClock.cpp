@@ -2,8 +2,6 @@
 
 #include "WebBrowser.h"
 
-#include <emscripten/html5.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -19,16 +17,21 @@ constexpr double EARLY_SHARE = 0.25;
 } // namespace
 
 WebClock::WebClock()
+    : hidden(vx_listen_sight(&WebClock::OnSight, this) != 0)
 {
-    EmscriptenVisibilityChangeEvent state {};
-    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS)
-        hidden = state.hidden;
-    emscripten_set_visibilitychange_callback(this, false, &WebClock::OnVisibility);
 }
 
 bool WebClock::IsFrameDue(double now)
 {
     if (lastFrameMs >= 0.0 && !resumed && now - lastFrameMs < periodMs * (1.0 - EARLY_SHARE))
+        return false;
+    return IsEventFrameDue(now);
+}
+
+bool WebClock::IsEventFrameDue(double now)
+{
+    vx_update_sight();
+    if (hidden)
         return false;
     nowMs = now;
     return true;
@@ -57,14 +60,13 @@ double WebClock::Pace(int targetFrameRate, Stillness)
     return 0.0;
 }
 
-EM_BOOL WebClock::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self)
+void WebClock::OnSight(void* self, int outOfSight)
 {
     auto& clock = *static_cast<WebClock*>(self);
-    clock.hidden = event->hidden;
-    vx_audio_hidden(event->hidden ? 1 : 0);
-    if (!event->hidden)
+    clock.hidden = outOfSight != 0;
+    vx_audio_hidden(outOfSight);
+    if (!clock.hidden)
         clock.resumed = true;
-    return EM_FALSE;
 }
 
 } // namespace engine

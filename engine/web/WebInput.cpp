@@ -30,10 +30,12 @@ constexpr std::array<std::pair<std::string_view, Key>, 4> KEYS_BY_LETTER { {
 
 } // namespace
 
-WebInput::WebInput(int screenWidth, int screenHeight, std::function<Vec2(Vec2)> toScreen)
+WebInput::WebInput(
+    int screenWidth, int screenHeight, std::function<Vec2(Vec2)> toScreen, std::function<void()> onGesture)
     : screenWidth(screenWidth)
     , screenHeight(screenHeight)
     , toScreen(std::move(toScreen))
+    , onGesture(std::move(onGesture))
 {
     vx_listen_pointer(&WebInput::OnPointer, this);
     vx_listen_back(&WebInput::OnBack, this);
@@ -69,6 +71,8 @@ void WebInput::OnPointer(void* self, int change, float x, float y)
 {
     auto& input = *static_cast<WebInput*>(self);
     input.pointer.OnPointer(input.toScreen({ x, y }), change);
+    if (change != 0)
+        input.onGesture();
 }
 
 void WebInput::OnBack(void* self)
@@ -93,8 +97,10 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
     const std::optional<Key> key = KeyFor(code, event->key);
     if (!key || event->ctrlKey || event->altKey || event->metaKey)
         return EM_FALSE;
-    if (down)
+    if (down) {
         input.keys.push_back({ *key, bool(event->shiftKey), bool(event->repeat) });
+        input.onGesture();
+    }
     return EM_TRUE;
 }
 

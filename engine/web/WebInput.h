@@ -18,10 +18,14 @@ namespace engine {
 // (with Shift), Enter, Space, the arrows, Z and X are the game's keys, handed
 // out with the next frame, and the page gets none of them for itself. With
 // Ctrl, Alt or the system key held a key belongs to the browser.
+//
+// A press, a release and each of the game's keys is told to `onGesture`
+// inside the event's own handler, once it is queued, so that the frame it
+// runs there sees it (see WebPlatform).
 class WebInput : public InputSource {
 public:
     // `toScreen` turns a canvas pixel into a pixel of the game's screen.
-    WebInput(int screenWidth, int screenHeight, std::function<Vec2(Vec2)> toScreen);
+    WebInput(int screenWidth, int screenHeight, std::function<Vec2(Vec2)> toScreen, std::function<void()> onGesture);
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
@@ -43,6 +47,7 @@ private:
     int screenWidth;
     int screenHeight;
     std::function<Vec2(Vec2)> toScreen;
+    std::function<void()> onGesture;
     PointerQueue pointer;
     bool escapeDown = false;
     bool backSincePoll = false;

@@ -21,6 +21,14 @@ namespace engine {
 // pictures to be decoded, and once the first frame is on screen, until the
 // rest of its pictures and sounds is there. Only this folder talks to the
 // browser.
+//
+// A press, a release or a key runs its frame at once, inside the event's
+// handler, and the next two frames run from tasks queued there (a key taps
+// its button through the pointer over those two): what a click opens (the
+// share, a store link, the advert's page) is then opened by the player's
+// own gesture, and WebKit opens a window for nothing else. These are
+// ordinary frames (one time step up to their moment, one read of the input)
+// at the frame rate's pace, in place of the animation frames meanwhile.
 class WebPlatform {
 public:
     explicit WebPlatform(std::optional<std::string> language);
@@ -43,6 +51,13 @@ public:
 
 private:
     static int OnAnimationFrame(double timeMs, void* self);
+    void OnGesture();
+    bool IsReadyForAFrame();
+    // The next `frames` frames run from tasks queued now.
+    void FollowGesture(int frames);
+    static void OnFollowingFrame(void* self);
+    // One frame of the game; false once the game has quit.
+    bool RunFrame();
     static WebRenderer MakeRenderer();
 
     WebClock clock;
@@ -51,6 +66,11 @@ private:
     WebAudio audio;
     WebSystem system;
     std::function<bool()> frame;
+    bool left = false; // the game quit and the page is being left
+    bool inFrame = false;
+    bool following = false; // a task of a gesture's frames is queued
+    long followTimer = 0;
+    int framesToFollow = 0;
 };
 
 } // namespace engine

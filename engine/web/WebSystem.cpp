@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr const char* STORE_DEEP_LINK = "market://";
+// A tap a thumb feels without a sound, and a knock it cannot miss.
+constexpr int SHORT_PULSE_MS = 15;
+constexpr int LONG_PULSE_MS = 60;
 
 // A string the browser made for us, freed once copied.
 std::string Taken(char* text)
@@ -64,6 +67,12 @@ void WebSystem::OpenUrl(const std::string& url)
     else
         vx_open_url(DesktopAddressFor(url).c_str(), 0);
 }
+
+void WebSystem::Share(const SharePost& post) { vx_share(post.text.c_str(), post.link.c_str(), post.address.c_str()); }
+
+void WebSystem::SetScreenWake(ScreenWake wake) { vx_screen_wake(wake == ScreenWake::StaysOn ? 1 : 0); }
+
+void WebSystem::Vibrate(Pulse pulse) { vx_vibrate(pulse == Pulse::Short ? SHORT_PULSE_MS : LONG_PULSE_MS); }
 
 LocalTime WebSystem::Now() const
 {

@@ -9,7 +9,9 @@ namespace engine {
 
 // The browser as the game's system: the language from navigator.languages
 // (or ?lang=), the build's version and identifier, links in a new tab, the
-// local clock and the game's console lines on the browser's console.
+// phone's share sheet, the screen kept on and the vibration a phone's browser
+// offers (nothing where it offers none), the local clock and the game's
+// console lines on the browser's console.
 class WebSystem : public SystemServices {
 public:
     explicit WebSystem(std::optional<std::string> languageOverride);
@@ -18,6 +20,9 @@ public:
     std::string AppVersion() const override;
     std::string AppIdentifier() const override;
     void OpenUrl(const std::string& url) override;
+    void Share(const SharePost& post) override;
+    void SetScreenWake(ScreenWake wake) override;
+    void Vibrate(Pulse pulse) override;
     LocalTime Now() const override;
     void ConsoleLog(const std::string& line) override;
 

@@ -1,9 +1,11 @@
 // The real vellix binary on a private Xvfb, started on an install that was
-// damaged or edited by hand: it says what is wrong on standard error and
-// answers with its exit status, never a crash and never a silent success.
-// Each run takes its own copy of the resource tree and its own data
-// directory, and quits by itself after a screenshot.
+// damaged or edited by hand: it says what is wrong on standard error and in
+// a dialog, and answers with its exit status, never a crash and never a
+// silent success. Each run takes its own copy of the resource tree and its
+// own data directory, and quits by itself after a screenshot or once its
+// dialog is closed.
 #include "TempDirectory.h"
+#include "e2e/GameDialog.h"
 #include "engine/sdl/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@ namespace {
 
 struct GameRun {
     int status = -1;
+    int dialogs = 0;
     std::string err;
 };
 
@@ -48,15 +51,16 @@ protected:
 
     fs::path Resources() const { return root.Path() / "resources"; }
 
-    // Runs the game with these options until it quits by itself.
+    // Runs the game with these options until it quits by itself, closing
+    // its dialogs.
     GameRun Game(const std::string& options)
     {
         const std::string command = "DISPLAY=" + server->Display()
             + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 XDG_CONFIG_HOME=" + (root.Path() / "config").string()
-            + " VELLIX_RESOURCES=" + Resources().string() + " timeout 60 " VELLIX_BIN_DIR "/vellix --data-dir "
+            + " VELLIX_RESOURCES=" + Resources().string() + " exec " VELLIX_BIN_DIR "/vellix --data-dir "
             + (root.Path() / "data").string() + " " + options + " > /dev/null 2> " + (root.Path() / "err").string();
-        const int status = std::system(command.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(root.Path() / "err") };
+        const GameDialog::Ending ending = GameDialog::Run(server->Display(), command);
+        return { ending.status, ending.dialogs, ReadAll(root.Path() / "err") };
     }
 
     static inline std::unique_ptr<XvfbServer> server;
@@ -78,6 +82,21 @@ TEST_F(DamagedInstall, ATitleWithoutItsPlayButtonStopsWithStatus1NamingIt)
                   + R"(: node "TitleManager/Scene/Menu": no node at path "ButtonStart")"),
         std::string::npos)
         << run.err;
+    EXPECT_EQ(run.dialogs, 1);
+}
+
+// Started from the desktop's menu, a player would see nothing happen: the
+// reason is shown in a dialog too, and the folder is left as it is.
+TEST_F(DamagedInstall, ASaveFileThatIsAFolderStopsTheStartWithADialog)
+{
+    fs::create_directories(root.Path() / "data/save.json");
+    const GameRun run = Game("--lang ja");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("vellix: the save file " + (root.Path() / "data/save.json").string() + " is a directory"),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.dialogs, 1);
+    EXPECT_TRUE(fs::is_directory(root.Path() / "data/save.json"));
 }
 
 // The software renderer is where such a card back overflowed; the match is
@@ -98,6 +117,7 @@ TEST_F(DamagedInstall, ACardBackClaimingAHugeSizeIsNamedOnceAndPlayGoesOn)
     const GameRun run
         = Game("--renderer software --autoplay 1 --seed 3 --screenshot " + shot.string() + " --frames 40");
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.dialogs, 0);
     const std::string line = "vellix: picture " + (Resources() / "Trumps/z01.png").string()
         + " claims 60000 x 60000 pixels, more than 8192 on a side; it is not drawn\n";
     EXPECT_NE(run.err.find(line), std::string::npos) << run.err;

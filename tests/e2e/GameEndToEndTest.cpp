@@ -4,6 +4,7 @@
 // panel, back to the title, and quit. Each step is seen in screenshots the
 // X server takes of the window, read at a few pixels; afterwards the save
 // file in the test's own data directory is checked.
+#include "e2e/GameDialog.h"
 #include "engine/core/Vec3.h"
 #include "engine/sdl/XvfbServer.h"
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <signal.h>
 #include <sstream>
 #include <string>
@@ -38,17 +40,7 @@ struct Rgb {
     int b = 0;
 };
 
-std::string Output(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            text.append(buffer.data(), got);
-        ::pclose(pipe);
-    }
-    return text;
-}
+using GameDialog::Output;
 
 // Where the headless runner puts a node, in world points: the last line of
 // `script` dumps it, two frames after the game starts.
@@ -398,42 +390,49 @@ TEST_F(GameEndToEnd, KeysAloneFromTheTitleIntoAMatchThroughRealXInput)
 }
 
 // A second game on the same data directory, as when the game is started
-// again from the desktop's menu: it says why it stops on standard error and
-// in a dialog, and ends once the dialog is closed; the first one plays on.
-TEST_F(GameEndToEnd, ASecondLaunchSaysSoInADialog)
+// again from the desktop's menu: the game that runs comes to the front
+// (here from under another window), the second one says why it stops on
+// standard error and in a dialog, and ends once the dialog is closed; the
+// first one plays on.
+TEST_F(GameEndToEnd, ASecondLaunchBringsTheGameForwardAndSaysSoInADialog)
 {
     game = std::make_unique<GameWindow>(server->Display(), root / "data", root);
     ASSERT_TRUE(game->IsOpen()) << ReadAll(root / "err");
     const std::string x = "DISPLAY=" + server->Display() + " ";
+    std::system((x + "xmessage -name cover -geometry 1280x1024+0+0 cover > /dev/null 2>&1 &").c_str());
+    // Whether the game's window lies above the other one (the list is
+    // topmost first).
+    auto gameAbove = [&]() -> std::optional<bool> {
+        for (const auto& [id, rest] : GameDialog::Windows(server->Display())) {
+            if (id == game->Window())
+                return true;
+            if (rest.starts_with(" \"cover\":"))
+                return false;
+        }
+        return std::nullopt;
+    };
+    bool covered = false;
+    for (int i = 0; i < MAX_SHOTS_PER_STEP && !covered; ++i, ::usleep(SHOT_PAUSE_MICROSECONDS))
+        covered = gameAbove() == false;
+    ASSERT_TRUE(covered) << "no window over the game";
+
     const pid_t second = ::fork();
     if (second == 0) {
         ::setenv("DISPLAY", server->Display().c_str(), 1);
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
         ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         std::freopen((root / "second-err").c_str(), "w", stderr);
-        ::execl(VELLIX_BIN_DIR "/vellix", "vellix", "--data-dir", (root / "data").c_str(), static_cast<char*>(nullptr));
+        ::execl(VELLIX_BIN_DIR "/vellix", "vellix", "--lang", "ja", "--data-dir", (root / "data").c_str(),
+            static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    // SDL's dialog names itself in a way xdotool cannot read, so its window
-    // is found in xwininfo's list: "0x600002 "Vellix": ..." beside the game's.
-    std::string dialog;
-    for (int i = 0; i < MAX_SHOTS_PER_STEP && dialog.empty(); ++i) {
-        std::istringstream windows(Output(x + "xwininfo -root -children"));
-        for (std::string id, name; windows >> id && std::getline(windows, name);)
-            if (name.starts_with(" \"Vellix\":") && std::stoul(id, nullptr, 16) != game->Window())
-                dialog = id;
-        ::usleep(SHOT_PAUSE_MICROSECONDS);
-    }
-    EXPECT_FALSE(dialog.empty()) << "no dialog";
-    std::system((x + "xdotool key --window " + dialog + " Return").c_str());
-    int status = -1;
-    for (int i = 0; i < MAX_SHOTS_PER_STEP && ::waitpid(second, &status, WNOHANG) != second; ++i)
-        ::usleep(SHOT_PAUSE_MICROSECONDS);
-    if (!WIFEXITED(status)) {
-        ::kill(second, SIGKILL);
-        ::waitpid(second, &status, 0);
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the second game did not end after the dialog";
+    bool forward = false;
+    for (int i = 0; i < MAX_SHOTS_PER_STEP && !forward; ++i, ::usleep(SHOT_PAUSE_MICROSECONDS))
+        forward = gameAbove() == true;
+    EXPECT_TRUE(forward) << "the game stayed under the other window";
+    const GameDialog::Ending ending = GameDialog::Await(second, server->Display());
+    EXPECT_EQ(ending.dialogs, 1);
+    EXPECT_EQ(ending.status, 1) << "the second game did not end after the dialog";
     EXPECT_EQ(ReadAll(root / "second-err"),
         "vellix: another Vellix is already running with the data directory " + (root / "data").string() + "\n");
     EXPECT_TRUE(game->IsRunning());

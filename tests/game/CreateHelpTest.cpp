@@ -16,9 +16,11 @@ struct LanguageCase {
 class CreateHelpTest : public TitleFixture, public ::testing::WithParamInterface<LanguageCase> { };
 
 // Page i shows the picture of its language and stands at (1080 i, 50, 0),
-// keeping the template's size, not the picture's own 960 x 1500.
+// keeping the template's size, not the picture's own (here half of it).
 TEST_P(CreateHelpTest, PutsThePicturesOfTheLanguageSideBySide)
 {
+    for (int i = 0; i < 3; ++i)
+        world.WritePicture(std::string("Textures/Help/vellix_help_") + GetParam().code + std::to_string(i), 450, 775);
     StartTitle(GetParam().language);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -26,7 +28,7 @@ TEST_P(CreateHelpTest, PutsThePicturesOfTheLanguageSideBySide)
         EXPECT_EQ(page.GetComponent<engine::Image>()->PicturePath(),
             std::string("Textures/Help/vellix_help_") + GetParam().code + std::to_string(i));
         EXPECT_EQ(page.LocalPosition(), (engine::Vec3 { 1080.0f * static_cast<float>(i), 50.0f, 0.0f }));
-        EXPECT_EQ(page.Size(), (engine::Vec2 { 900.0f, 1406.0f }));
+        EXPECT_EQ(page.Size(), (engine::Vec2 { 900.0f, 1550.0f }));
     }
 }
 

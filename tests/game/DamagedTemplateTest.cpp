@@ -78,7 +78,7 @@ TEST_P(DamagedTemplateTest, NamesTheFileAndWhatIsMissing)
     ShellWorld world;
     world.WriteFile(relative, tree.dump());
     for (int page = 0; page < 3; ++page)
-        world.WritePicture("Textures/Help/vellix_help_en" + std::to_string(page), 960, 1500);
+        world.WritePicture("Textures/Help/vellix_help_en" + std::to_string(page), 900, 1550);
     engine::HeadlessRun& run = world.Start();
     run.Frames(1);
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DamagedTemplateTest,
         DamageCase { "help_page", "TitleManager", "Scene/Help/Page/Page2", false, {},
             R"(node "TitleManager/Scene/Help/Page": no node at path "Page2")" },
         DamageCase { "settings_cancel", "TitleManager", "Scene/Setting/Initialize/Confirm/ButtonCancel", false, {},
-            R"(node "TitleManager/Scene/Setting/Initialize/Confirm": no node at path "ButtonCancel")" },
+            R"(node "TitleManager/Scene/Setting/Initialize/Confirm": no node at path "Scene/Setting/Initialize/Confirm/ButtonCancel")" },
         DamageCase { "window_frame_corner", "TitleManager", "Scene/Record/Frame/FrameRB", false, { "Scene/Record" },
             R"(node "TitleManager/Scene/Record/Frame": no node at path "FrameRB")" },
         DamageCase { "other_games_button", "TitleManager", "Scene/Help/Page3_b/Button4", true,

@@ -49,13 +49,6 @@ protected:
     {
         return !Names(Drop(dir)).empty() && Names(Drop(dir)).back() == card;
     }
-    void WaitFor(GameManager::State state, int step)
-    {
-        for (int i = 0; i < 600 && !(Gm()->GetState() == state && Gm()->localState == step); ++i)
-            Run().Frames(1);
-        ASSERT_EQ(Gm()->GetState(), state);
-        ASSERT_EQ(Gm()->localState, step);
-    }
 };
 
 // s02 fits pile 0 (on a 3), c05 pile 1 (on a 6); the opponent has nothing
@@ -145,7 +138,7 @@ TEST_F(GameKeyboardTest, SpaceAndZPutOutTheRestartCard)
     EXPECT_EQ(Gm()->drop1Player, (std::vector<int> { Data::PLAYER_TYPE_ME }));
 
     LayWithoutStocks({ "s05", "c05" }, { "h05", "d05" }, { "h09" }, { "d09" });
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::main, 3));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::main, 3));
     Press(Key::Right);
     Press(Key::Space); // nothing in the stock to tap
     EXPECT_EQ(Gm()->localState, 3);
@@ -160,14 +153,14 @@ TEST_F(GameKeyboardTest, EnterTapsThePanelsAwayAndPressesTheFocusedResultButton)
     StartMainPlay(1, 0, false);
     Press(Key::Right);
     Gm()->DebugGame(1);
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::finish, 1));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::finish, 1));
     Press(Key::Enter); // the quiet second: a tap would do nothing either
     EXPECT_EQ(Gm()->GetState(), GameManager::State::finish);
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::finish, 2));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::finish, 2));
     Press(Key::Enter);
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::thanks, 2));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::thanks, 2));
     Press(Key::Enter);
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::end, 1));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::end, 1));
     Run().Frames(1);
     EXPECT_EQ(Focused(), "GameManager/Scene/UI/GameEnd/ButtonOneMore");
     Press(Key::Enter);
@@ -183,9 +176,9 @@ TEST_F(GameKeyboardTest, TheResultPanelIsOutOfReachUnderTheAdvert)
     StartMainPlay();
     Press(Key::Right);
     Gm()->DebugGame(1);
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::finish, 2));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::finish, 2));
     Press(Key::Enter);
-    ASSERT_NO_FATAL_FAILURE(WaitFor(GameManager::State::end, 1));
+    ASSERT_NO_FATAL_FAILURE(UntilState(GameManager::State::end, 1));
     Run().Frames(1);
     EXPECT_EQ(Focused(), "(none)");
     Press(Key::Enter);
@@ -215,6 +208,45 @@ TEST_F(GameKeyboardTest, TheMatchsOwnKeysAreLeftAloneByTheFocusOnTheDebugButton)
     EXPECT_EQ(MeOpen().ChildCount(), 4u);
     EXPECT_EQ(Gm()->localState, 1);
     EXPECT_EQ(Highlighted(), "s05");
+}
+
+// While the match asks whether to leave it, the keys are the question's:
+// the focus starts on CANCEL (the answer on the right, as in the settings'
+// question), Z and X reach no card and the highlight goes, Tab and the
+// arrows go round the answers only, and Space or Enter presses the one in
+// focus. The debug button under the question is out of reach.
+TEST_F(GameKeyboardTest, TheQuestionToLeaveTakesTheKeys)
+{
+    sceneOverrides = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
+    StartMainPlay();
+    Lay({ "s02", "s05", "s09" }, { "h07" }, { "h01" }, { "d10" }, -1, 0);
+    Press(Key::Right);
+    Run().Back();
+    Run().Frames(2);
+    ASSERT_TRUE(Gm()->IsLeaveConfirmOpen());
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
+    EXPECT_EQ(HighlightShownOn(), nullptr);
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonYes");
+    Press(Key::Z);
+    Run().Frames(5);
+    EXPECT_EQ(Names(Drop(0)).back(), "h01");
+    EXPECT_EQ(MeOpen().ChildCount(), 3u);
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonYes");
+    Run().Key({ Key::Tab, true, false });
+    EXPECT_EQ(Focused(), "GameManager/Scene/UI/LeaveConfirm/ButtonCancel");
+    Press(Key::Space);
+    Run().Frames(2);
+    EXPECT_FALSE(Gm()->IsLeaveConfirmOpen());
+    EXPECT_EQ(Highlighted(), "s05");
+    EXPECT_EQ(HighlightShownOn(), &Card("s05"));
+    Press(Key::Z); // s05 fits neither pile: it goes and slides back
+    Run().Seconds(0.3);
+    EXPECT_EQ(Names(Drop(0)).back(), "h01");
+    EXPECT_EQ(Gm()->GetState(), GameManager::State::main);
 }
 
 TEST_F(GameKeyboardTest, TheHighlightShowsWhileTheKeyboardIsInUse)

@@ -2,6 +2,7 @@
 #include "engine/core/BoxCollider2D.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -11,6 +12,15 @@ class GameManagerInputTest : public MatchFixture {
 protected:
     // s02 fits pile 0 (on an Ace), s05 fits neither pile.
     void LayPlayable() { Lay({ "s02", "s05", "s09", "s12" }, { "h07" }, { "h01" }, { "d10" }, -1, 0); }
+
+    // Where a finger takes hold of the card now: the point nearest its
+    // centre at which the overlap query answers it first.
+    engine::Vec2 ExposedPoint(const std::string& name)
+    {
+        const std::optional<engine::Vec2> point = Card(name).GetComponent<engine::BoxCollider2D>()->ExposedPoint();
+        EXPECT_TRUE(point) << name << " cannot be taken hold of anywhere";
+        return point.value_or(At(name));
+    }
 
     // Presses on a card, moves it to `to` and releases it there, one frame
     // each; `beforeRelease` runs just before the frame of the release.
@@ -106,6 +116,36 @@ TEST_F(GameManagerInputTest, BlockedOnlyWithinAMomentOfTheOpponentCoveringThatPi
     }
 }
 
+// A short pulse as the player's card lands on a pile and a longer one at a
+// block; a misfit that is no block, and everything with the sound off,
+// leaves the hand alone.
+TEST_F(GameManagerInputTest, TheHandFeelsALandedCardAndABlockWhenTheSoundIsOn)
+{
+    using engine::Pulse;
+    struct Case {
+        const char* card;
+        bool coveredJustBefore;
+        int sound;
+        std::vector<Pulse> felt;
+    };
+    const Case cases[] = {
+        { "s02", false, 1, { Pulse::Short } },
+        { "s05", true, 1, { Pulse::Long } },
+        { "s05", false, 1, {} },
+        { "s02", false, 0, {} },
+        { "s05", true, 0, {} },
+    };
+    for (const Case& c : cases) {
+        StartMainPlay(1, c.sound);
+        LayPlayable();
+        DragCard(c.card, PILE0, [&] {
+            if (c.coveredJustBefore)
+                Gm()->enemyDropLeftTime = Now();
+        });
+        EXPECT_EQ(Run().System().Pulses(), c.felt) << c.card << " sound " << c.sound;
+    }
+}
+
 // The release lands over no collider at all (the pointer jumped away from
 // the held card): it is not seen, and the card follows the pointer until a
 // later release over some card, here itself.
@@ -177,20 +217,81 @@ TEST_F(GameManagerInputTest, TappingTheStockDrawsOneCardIntoARowThatIsNotFull)
     EXPECT_EQ(MeHand().ChildCount(), stock);
 }
 
-// A card grabbed while it still slides in from the stock and then rejected
-// goes back to its place in the row, not to the spot over the stock where
-// it was grabbed; the stock can be tapped again afterwards.
+// Quick taps on the stock: each one draws, whatever card is passing over
+// the stock. Three taps two frames apart into a row of two bring two cards,
+// though the second comes while the first card is still leaving the stock,
+// and the third finds the row full.
+TEST_F(GameManagerInputTest, EveryTapOnTheStockDrawsThoughACardIsLeavingIt)
+{
+    StartMainPlay();
+    Lay({ "s05", "s09" }, { "h07" }, { "h01" }, { "d10" });
+    const size_t stock = MeHand().ChildCount();
+    for (int tap = 0; tap < 3; ++tap) {
+        Run().PointerTo(ME_STOCK);
+        Run().Down();
+        Run().Frames(1);
+        EXPECT_FALSE(Gm()->dragObject) << tap;
+        Run().Up();
+        Run().Frames(1);
+    }
+    Run().Seconds(0.3);
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+    EXPECT_EQ(MeHand().ChildCount(), stock - 2);
+}
+
+// A player tapping the stock every few frames while a card slides out of
+// it: no tap takes hold of the sliding card (it would be let go over no
+// pile and slide back over the stock, into the next tap), so the row fills
+// at once and fills again after each play, and the opponent, which places
+// nothing in a frame in which the player lets go of a card, puts its card
+// down after its usual second.
+TEST_F(GameManagerInputTest, TappingTheStockEveryFewFramesKeepsDrawingAndHoldsNobodyBack)
+{
+    StartMainPlay();
+    Lay({ "s02", "s05", "s09" }, { "h02" }, { "h01" }, { "d10" }, 7);
+    const double start = Now();
+    int heldFrames = 0;
+    auto keepTapping = [&](double seconds) {
+        const double until = Now() + seconds;
+        for (int tap = 0; Now() < until; ++tap) {
+            Run().PointerTo(ME_STOCK);
+            Run().Down();
+            Run().Frames(1);
+            heldFrames += Gm()->dragMode != 0 ? 1 : 0;
+            Run().Up();
+            Run().Frames(1 + tap % 2);
+        }
+    };
+    keepTapping(1.5);
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+    EXPECT_EQ(MeHand().ChildCount(), 6u);
+    ASSERT_EQ(Names(Drop(0)).back(), "h02");
+    EXPECT_LT(Gm()->enemyDropLeftTime - start, 1.3);
+
+    DragCard("s09", PILE1);
+    ASSERT_EQ(Names(Drop(1)).back(), "s09");
+    keepTapping(1.0);
+    EXPECT_EQ(MeOpen().ChildCount(), 4u);
+    EXPECT_EQ(MeHand().ChildCount(), 5u);
+    EXPECT_EQ(heldFrames, 0);
+}
+
+// A card grabbed while it still slides in from the stock, by the part of it
+// that has left the stock, and then rejected goes back to its place in the
+// row, not to the spot where it was grabbed; the stock can be tapped again
+// afterwards.
 TEST_F(GameManagerInputTest, ACardGrabbedOnItsWayReturnsToItsPlaceInTheRow)
 {
     StartMainPlay();
     Lay({ "s05", "s09" }, { "h07" }, { "h01" }, { "d10" });
     const std::string next = MeHand().Child(0)->Name();
     Run().Tap(ME_STOCK);
-    Run().PointerTo(At(next));
+    Run().Frames(2);
+    Run().PointerTo(ExposedPoint(next));
     Run().Down();
     Run().Frames(1);
     ASSERT_EQ(Gm()->dragObject, engine::NodeHandle(&Card(next)));
-    Run().PointerTo(At(next)); // still sliding: released over no pile
+    Run().PointerTo(At(next)); // still where it was caught: released over no pile
     Run().Up();
     Run().Frames(1);
     Run().Seconds(0.3);
@@ -240,17 +341,19 @@ TEST_F(GameManagerInputTest, AHandedBackCardCaughtOnItsWayComesToRestInTheRow)
     EXPECT_EQ(Card("c03").LocalPosition(), (engine::Vec3 { 75, -800, -0.1f }));
 }
 
-// A card taken hold of while it still comes out of the stock stops there and
-// follows the pointer from the frame it is grabbed. Let go over empty table
-// before its slide would have ended, it is let go at once and comes to rest
-// on its place in the row.
+// A card taken hold of while it still comes out of the stock, by its part
+// over bare table, stops there and follows the pointer from the frame it is
+// grabbed. Let go over empty table before its slide would have ended, it is
+// let go at once and comes to rest on its place in the row.
 TEST_F(GameManagerInputTest, ACardCaughtComingOutOfTheStockFollowsThePointerAtOnce)
 {
     StartMainPlay();
     Lay({ "s05", "s09", "s12" }, { "h07" }, { "h01" }, { "d10" });
     const std::string next = MeHand().Child(0)->Name();
     Run().Tap(ME_STOCK);
-    Run().PointerTo(At(next));
+    Run().Frames(2);
+    ASSERT_GT(Card(next).LocalPosition().x + 70.0f, ME_STOCK.x - 70.0f); // still over the stock, in part
+    Run().PointerTo(ExposedPoint(next));
     Run().Down();
     for (const engine::Vec2 to : { engine::Vec2 { 300, -600 }, engine::Vec2 { 100, -300 }, EMPTY_TABLE }) {
         Run().Frames(1);

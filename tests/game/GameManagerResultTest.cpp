@@ -100,11 +100,14 @@ TEST_P(GameManagerEndingTest, ResultsStreaksAndStatistics)
     store.writes.clear();
     UntilResult();
 
-    // The whole result in one write: a crash lands all of it or none.
-    const std::vector<std::vector<std::string>> oneWrite = { { "record_0", "record_1", "record_2", "record_3",
-        "record_4", "record_5", "record_6", "record_7", "record_8", "record_9", "savedata_option_",
-        "savedata_option_sound", "savedata_game_001", "savedata_game_002" } };
-    EXPECT_EQ(store.writes, oneWrite);
+    // The whole result in one write, the match's mark cleared with it: a
+    // crash lands all of it or none.
+    const std::vector<std::string> oneWrite = { "record_0", "record_1", "record_2", "record_3", "record_4", "record_5",
+        "record_6", "record_7", "record_8", "record_9", "savedata_option_", "savedata_option_sound",
+        "savedata_game_001", "savedata_game_002", "savedata_game_003" };
+    ASSERT_FALSE(store.writes.empty());
+    EXPECT_EQ(store.writes.back(), oneWrite);
+    EXPECT_EQ(store.GetInt("savedata_game_003"), 0);
     EXPECT_EQ(Badge(), c.badge);
     EXPECT_TRUE(Gm()->goGameEnd->ActiveSelf());
     EXPECT_FALSE(Gm()->goGameFinish->ActiveSelf());
@@ -163,11 +166,8 @@ TEST_F(GameManagerResultTest, RetriesDealAFreshMatchAndStreaksFollowTheResults)
             EXPECT_EQ(Gm()->GetState(), GameManager::State::start);
             EXPECT_EQ(CardNodeCount(), 52u);
             size_t named = 0;
-            for (const char suit : std::string("schd"))
-                for (int rank = 1; rank <= 13; ++rank)
-                    named += Scene().FindByName(std::string(1, suit) + (rank < 10 ? "0" : "") + std::to_string(rank))
-                        ? 1
-                        : 0;
+            for (int card = 0; card < Data::TRUMP_MAX; ++card)
+                named += Scene().FindByName(CardName::Of(card)) ? 1 : 0;
             EXPECT_EQ(named, 52u);
             EXPECT_TRUE(Gm()->drop0Trumps.empty() && Gm()->drop1Trumps.empty());
             EXPECT_TRUE(Gm()->drop0Player.empty() && Gm()->drop1Player.empty());
@@ -222,6 +222,42 @@ TEST_F(GameManagerResultTest, TheTitleButtonLeavesNoMatchNode)
     Run().Frames(1);
     EXPECT_NE(Scene().FindByName("TitleManager"), nullptr);
     EXPECT_EQ(Record(DataGameRecord::RECORD_TOTAL_PLAY), 0);
+}
+
+// A player watching the computer play touches nothing for a while: the
+// screen stays on from the deal, through the finish panel, until the result
+// panel, and again for the next deal; the title lets it dim. It is asked
+// once at each change, not every frame.
+TEST_F(GameManagerResultTest, TheScreenStaysOnFromTheDealToTheResultPanel)
+{
+    using engine::ScreenWake;
+    StartMatch();
+    const engine::RecordingSystem& system = Run().System();
+    EXPECT_EQ(system.ScreenWakes(), std::vector<ScreenWake> { ScreenWake::StaysOn });
+    Run().Tap(ME_STOCK);
+    Run().Frames(2);
+    LayEnding(Ending::Win);
+    for (int frame = 0; frame < 1200 && Gm()->GetState() != GameManager::State::end; ++frame) {
+        EXPECT_EQ(system.CurrentScreenWake(), ScreenWake::StaysOn) << "frame " << frame;
+        if (Gm()->GetState() == GameManager::State::finish && Gm()->localState == 2)
+            Run().Tap(EMPTY_TABLE);
+        else
+            Run().Frames(1);
+    }
+    Run().Frames(1);
+    ASSERT_TRUE(IsShowingResult());
+    EXPECT_EQ(system.ScreenWakes(), (std::vector<ScreenWake> { ScreenWake::StaysOn, ScreenWake::MayDim }));
+
+    ASSERT_TRUE(Run().Click(RETRY_BUTTON));
+    Run().Frames(1);
+    EXPECT_EQ(system.CurrentScreenWake(), ScreenWake::StaysOn);
+    Run().Tap(ME_STOCK);
+    Run().Frames(2);
+    LayEnding(Ending::Lose);
+    UntilResult();
+    ASSERT_TRUE(Run().Click(TITLE_BUTTON));
+    Run().Frames(2);
+    EXPECT_EQ(system.CurrentScreenWake(), ScreenWake::MayDim);
 }
 
 // The finish panel ignores taps for a second, then a tap ends it at once;

@@ -31,8 +31,22 @@ protected:
             EXPECT_EQ(line.rfind("#####", 0), 0u) << line;
     }
 
+    // A button of the game's own on a layer of its own, centred on the
+    // screen, that counts its clicks in `gameClicks`.
+    void PutAGameButtonBeneath(engine::Vec2 size)
+    {
+        engine::Scene& scene = world.Run().GetScene();
+        engine::Node* layer = scene.CreateNode("GameButtonLayer");
+        layer->AddComponent<engine::UiLayer>();
+        engine::Node* button = scene.CreateNode("GameButton", layer);
+        button->SetSize(size);
+        button->AddComponent<engine::Image>()->SetPicture("Textures/UI/Button");
+        button->AddComponent<engine::Button>()->AddClickHandler([this] { ++gameClicks; });
+    }
+
     ShellWorld world;
     InterstitialScene* hook = nullptr;
+    int gameClicks = 0;
 };
 
 TEST_F(InterstitialSceneTest, PreparesPlaysAndClosesTheHouseAdvert)
@@ -86,21 +100,62 @@ TEST_F(InterstitialSceneTest, PreparesPlaysAndClosesTheHouseAdvert)
 TEST_F(InterstitialSceneTest, TheAdvertTakesEveryPressOfTheGameBeneath)
 {
     engine::HeadlessRun& run = Start();
-    engine::Node* layer = run.GetScene().CreateNode("GameButtonLayer");
-    layer->AddComponent<engine::UiLayer>();
-    engine::Node* buttonNode = run.GetScene().CreateNode("GameButton", layer);
-    buttonNode->SetSize({ 400.0f, 400.0f });
-    buttonNode->AddComponent<engine::Image>()->SetPicture("Textures/UI/Button");
-    int clicks = 0;
-    buttonNode->AddComponent<engine::Button>()->AddClickHandler([&] { ++clicks; });
+    PutAGameButtonBeneath({ 400.0f, 400.0f });
     run.Tap({ 0.0f, 0.0f });
-    ASSERT_EQ(clicks, 1);
+    ASSERT_EQ(gameClicks, 1);
 
     run.Seconds(1.1);
     MainManager::Instance()->PlayMovieAd();
     run.Tap({ 0.0f, 0.0f });
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gameClicks, 1);
 }
+
+// On a screen of another shape than the advert's the advert is fitted in
+// whole, never cut, in the middle of the screen, and its backdrop fills the
+// rest: a tall phone gets bars of it above and below, a wide screen at the
+// sides. A press on a bar is the advert's too.
+struct AdvertScreen {
+    const char* name;
+    int width;
+    int height;
+    engine::Vec2 backdrop; // the camera's view, in world units
+};
+void PrintTo(const AdvertScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class InterstitialFitTest : public InterstitialSceneTest, public ::testing::WithParamInterface<AdvertScreen> { };
+
+TEST_P(InterstitialFitTest, TheAdvertIsFittedWholeOnItsBackdrop)
+{
+    const AdvertScreen& screen = GetParam();
+    engine::HeadlessOptions options;
+    options.screenWidth = screen.width;
+    options.screenHeight = screen.height;
+    engine::HeadlessRun& run = Start(options);
+    PutAGameButtonBeneath({ 2000.0f, 4000.0f });
+    run.Seconds(1.1);
+    MainManager::Instance()->PlayMovieAd();
+
+    const engine::Node* advert = Find("ReelbreakInterstitial/Overlay/Advert");
+    const engine::Node* backdrop = Find("ReelbreakInterstitial/Overlay/Backdrop");
+    ASSERT_NE(advert, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(advert->Size(), (engine::Vec2 { 1080.0f, 1920.0f }));
+    EXPECT_EQ(advert->LocalPosition(), (engine::Vec3 { 0.0f, 0.0f, 0.0f }));
+    EXPECT_NEAR(backdrop->Size().x, screen.backdrop.x, 0.5f);
+    EXPECT_NEAR(backdrop->Size().y, screen.backdrop.y, 0.5f);
+    EXPECT_EQ(backdrop->GetComponent<engine::Image>()->PicturePath(), ReelbreakInterstitial::HOUSE_AD_BACKDROP_PICTURE);
+    EXPECT_EQ(backdrop->Parent()->Child(0), backdrop); // drawn beneath the advert
+
+    run.Tap({ screen.backdrop.x / 2.0f - 5.0f, screen.backdrop.y / 2.0f - 300.0f }); // on a bar, if any
+    run.Tap({ -screen.backdrop.x / 2.0f + 5.0f, -screen.backdrop.y / 2.0f + 5.0f });
+    EXPECT_EQ(gameClicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterstitialFitTest,
+    ::testing::Values(AdvertScreen { "DesignShape", 1080, 1920, { 1080.0f, 1920.0f } },
+        AdvertScreen { "TallPhone", 390, 844, { 1080.0f, 1080.0f * 844.0f / 390.0f } },
+        AdvertScreen { "WideTablet", 1536, 2048, { 1440.0f, 1920.0f } }),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(InterstitialSceneTest, PlayWithNothingPreparedChangesNoFlag)
 {

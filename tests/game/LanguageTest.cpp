@@ -16,16 +16,18 @@ std::set<int> Ids(const Language::Table& table)
     return ids;
 }
 
-TEST(LanguageTest, BothTablesHoldTheSameFiftyIds)
+// The fifty ids 33 to 42, 50 to 56 and 100 to 132, and the game's own from
+// 133 on; 43 to 49 and 57 to 99 do not exist.
+TEST(LanguageTest, BothTablesHoldTheSameIds)
 {
     std::set<int> expected;
     for (int id = 33; id <= 42; ++id)
         expected.insert(id);
     for (int id = 50; id <= 56; ++id)
         expected.insert(id);
-    for (int id = 100; id <= 132; ++id)
+    for (int id = 100; id <= 137; ++id)
         expected.insert(id);
-    ASSERT_EQ(expected.size(), 50u);
+    ASSERT_EQ(expected.size(), 55u);
     EXPECT_EQ(Ids(Language::sentenceJa), expected);
     EXPECT_EQ(Ids(Language::sentenceEn), expected);
 }

@@ -34,7 +34,7 @@ TEST(MainManagerTest, TheFirstSceneHoldsTheLongLivedNodesInOrder)
     ShellWorld world;
     EXPECT_EQ(TopLevelNames(world.Start()),
         (std::vector<std::string> { "MainManager", "SoundManager", "GameRecordManager", "InterstitialScene",
-            "ReelbreakInterstitial", "KeyboardFocus" }));
+            "ReelbreakInterstitial", "KeyboardFocus", "SaveNotice" }));
 }
 
 TEST(MainManagerTest, FirstRunWritesOnlyTheTwoOptionDefaults)
@@ -206,14 +206,21 @@ TEST_P(ShareTest, OpensTheTweetAddressWithOneEscapedValue)
 
     ASSERT_EQ(run.System().Urls().size(), 1u);
     const std::string url = run.System().Urls().front();
-    const std::string prefix = "http://twitter.com/intent/tweet?text=";
+    const std::string prefix = "https://twitter.com/intent/tweet?text=";
     ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
     const std::string value = url.substr(prefix.size());
     EXPECT_EQ(value.find_first_of("?&=/: "), std::string::npos) << value;
     EXPECT_EQ(Unescape(value),
         Language::sentence->at(Language::TWITTER)
-            + "http://play.google.com/store/apps/details?id=org.example.vellix_test");
+            + "https://play.google.com/store/apps/details?id=org.example.vellix_test");
     EXPECT_EQ(Occurrences(url, "org.example.vellix_test"), 1u);
+    // A phone's share sheet gets the same words and link, apart.
+    ASSERT_EQ(run.System().Shares().size(), 1u);
+    const engine::SharePost& post = run.System().Shares().front();
+    EXPECT_EQ(post.text, Language::sentence->at(Language::TWITTER));
+    EXPECT_EQ(post.text + post.link, Unescape(value));
+    EXPECT_TRUE(post.link.ends_with("://play.google.com/store/apps/details?id=org.example.vellix_test")) << post.link;
+    EXPECT_EQ(post.address, url);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShareTest, ::testing::Values("en", "ja"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardName.h"
 #include "Data.h"
 #include "GameManager.h"
 #include "GameRecordManager.h"
@@ -38,10 +39,8 @@ protected:
     {
         CopySource("resources/Prefabs/GameManager.json");
         CopySource("resources/Trumps/trump.json");
-        for (const char suit : std::string("schd"))
-            for (int rank = 1; rank <= 13; ++rank)
-                world.WritePicture(
-                    std::string("Trumps/") + suit + (rank < 10 ? "0" : "") + std::to_string(rank), 140, 200);
+        for (int card = 0; card < Data::TRUMP_MAX; ++card)
+            world.WritePicture("Trumps/" + CardName::Of(card), 140, 200);
         world.WritePicture("Trumps/z01", 140, 200);
     }
 
@@ -70,6 +69,15 @@ protected:
         Run().Frames(2);
         ASSERT_EQ(Gm()->GetState(), GameManager::State::main);
         ASSERT_EQ(Gm()->localState, 1);
+    }
+
+    // Runs until the match is at that state and step.
+    void UntilState(GameManager::State state, int step)
+    {
+        for (int i = 0; i < 1200 && !(Gm()->GetState() == state && Gm()->localState == step); ++i)
+            Run().Frames(1);
+        ASSERT_EQ(Gm()->GetState(), state);
+        ASSERT_EQ(Gm()->localState, step);
     }
 
     engine::HeadlessRun& Run() { return world.Run(); }

@@ -134,4 +134,31 @@ TEST_F(TitleLayoutTest, LabelsAndButtonsStayClearOfFramesAndOrnaments)
     EXPECT_THAT(overlaps, ::testing::IsEmpty());
 }
 
+// On a phone 360 CSS pixels wide the design width of 1080 units spans the
+// screen, 3 units to the pixel, and a thumb wants 44 x 44 CSS pixels: each
+// help arrow takes presses all over a square of 132 units at the screen's
+// edge beside it, though its picture is smaller.
+TEST_F(TitleLayoutTest, EachHelpArrowTakesAThumbsPressOverASquareOf132Units)
+{
+    constexpr float THUMB = 132.0f;
+    constexpr float ARROW_Y = 50.0f;
+    StartTitle("en", 360, 780);
+    Press(std::string(MENU) + "ButtonHelp");
+    Press(std::string(HELP) + "ArrowRight");
+    Run().Frames(12); // on the middle page both arrows show
+    for (const float side : { -1.0f, 1.0f }) {
+        for (const float across : { DESIGN_HALF_WIDTH - THUMB + 1.0f, DESIGN_HALF_WIDTH - 1.0f }) {
+            for (const float up : { -THUMB / 2 + 1.0f, THUMB / 2 - 1.0f }) {
+                const engine::Vec2 at { side * across, ARROW_Y + up };
+                ASSERT_TRUE(Run().Tap(at));
+                Run().Frames(12);
+                EXPECT_EQ(Catalog().NowPageIndex(), side > 0 ? 2 : 0) << at.x << ", " << at.y;
+                Press(std::string(HELP) + (side > 0 ? "ArrowLeft" : "ArrowRight"));
+                Run().Frames(12);
+                ASSERT_EQ(Catalog().NowPageIndex(), 1);
+            }
+        }
+    }
+}
+
 } // namespace

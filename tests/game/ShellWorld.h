@@ -96,10 +96,14 @@ inline engine::HeadlessOptions WithStore(engine::KeyValueStore& store)
 }
 
 // A store that remembers the keys of every write call, so a test can see
-// that a save lands as one batch and touches only its own keys.
+// that a save lands as one batch and touches only its own keys. It can be
+// told to keep nothing (a full disk), and to say that it dropped a damaged
+// save at start.
 class RecordingStore : public engine::MemoryKeyValueStore {
 public:
     using engine::MemoryKeyValueStore::MemoryKeyValueStore;
+
+    bool IsDamagedSaveDropped() const override { return dropped; }
 
     void SetInt(std::string_view key, int32_t value) override
     {
@@ -116,4 +120,9 @@ public:
     }
 
     std::vector<std::vector<std::string>> writes;
+    bool keeps = true;
+    bool dropped = false;
+
+protected:
+    bool Persist() override { return keeps; }
 };

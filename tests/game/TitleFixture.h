@@ -33,7 +33,7 @@ protected:
         for (const char* language : { "jp", "en" })
             for (int page = 0; page < 3; ++page)
                 world.WritePicture(
-                    std::string("Textures/Help/vellix_help_") + language + std::to_string(page), 960, 1500);
+                    std::string("Textures/Help/vellix_help_") + language + std::to_string(page), 900, 1550);
     }
 
     void StartTitle(const std::string& language = "en", int screenWidth = 1080, int screenHeight = 1920)

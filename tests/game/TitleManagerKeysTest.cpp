@@ -89,24 +89,29 @@ TEST_F(TitleManagerKeysTest, TheHelpPagesTurnByTheirArrowsAndTheLinksOfTheLastPa
     EXPECT_EQ(Focused(), In(HELP, "ArrowRight"));
     TypeAndRest(Key::Enter);
     EXPECT_EQ(Catalog().NowPageIndex(), 2);
-    // The next-page arrow is gone: the focus goes to the nearest link.
-    EXPECT_EQ(Focused(), In(HELP, "Page3_b/Button2"));
-    EXPECT_EQ(
-        Walk({ { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab } }),
-        (std::vector<std::string> { In(HELP, "Page3_b/Button3"), In(HELP, "Page3_b/Button4"),
-            In(HELP, "Page3_b/Button5"), In(HELP, "Page3_b/Button6"), In(HELP, "BackButton"), In(HELP, "ArrowLeft"),
-            In(HELP, "Page3_b/Button1") }));
-    Type(Key::Tab, true);
+    // The next-page arrow is gone: the focus stays on a page arrow, the one
+    // that turns back, not on the nearest link (the next Enter would open it).
+    EXPECT_EQ(Focused(), In(HELP, "ArrowLeft"));
+    EXPECT_TRUE(Run().System().Urls().empty());
+    EXPECT_EQ(Walk({ { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab },
+                  { Key::Tab } }),
+        (std::vector<std::string> { In(HELP, "Page3_b/Button1"), In(HELP, "Page3_b/Button2"),
+            In(HELP, "Page3_b/Button3"), In(HELP, "Page3_b/Button4"), In(HELP, "Page3_b/Button5"),
+            In(HELP, "Page3_b/Button6"), In(HELP, "BackButton"), In(HELP, "ArrowLeft") }));
     TypeAndRest(Key::Enter);
     EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    TypeAndRest(Key::Enter);
+    EXPECT_EQ(Catalog().NowPageIndex(), 0);
+    EXPECT_EQ(Focused(), In(HELP, "ArrowRight")); // and back on the first page, the other way round
     Type(Key::Down);
     EXPECT_EQ(Focused(), In(HELP, "BackButton"));
     Type(Key::Enter);
     EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
 }
 
-// The question over the reset button takes the focus to one of its answers;
-// the buttons under it are out of reach until it closes.
+// The question over the reset button takes the focus to its CANCEL, so
+// Enter, Enter wipes nothing; Tab and the arrows keep to its two answers
+// until it closes, and then the focus is back on the reset button.
 TEST_F(TitleManagerKeysTest, TheSettingsAndTheResetQuestionByKeys)
 {
     store.SetInts({ { "record_1", 7 } });
@@ -127,22 +132,24 @@ TEST_F(TitleManagerKeysTest, TheSettingsAndTheResetQuestionByKeys)
     ASSERT_EQ(Focused(), In(SETTING, "Initialize/ButtonExecute"));
     Type(Key::Enter);
     ASSERT_TRUE(Shown(In(SETTING, "Initialize/Confirm")));
-    EXPECT_EQ(Focused(), In(SETTING, "Initialize/Confirm/ButtonOk"));
-    std::vector<std::string> round;
-    for (int i = 0; i < 8; ++i) {
-        Type(Key::Tab);
-        round.push_back(Focused());
-    }
-    EXPECT_EQ(std::count(round.begin(), round.end(), In(SETTING, "Initialize/ButtonExecute")), 0);
-    EXPECT_EQ(round[0], In(SETTING, "Initialize/Confirm/ButtonCancel"));
-    Walk({ { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab }, { Key::Tab } });
-    ASSERT_EQ(Focused(), In(SETTING, "Initialize/Confirm/ButtonCancel"));
+    const std::string yes = In(SETTING, "Initialize/Confirm/ButtonOk");
+    const std::string cancel = In(SETTING, "Initialize/Confirm/ButtonCancel");
+    EXPECT_EQ(Focused(), cancel);
+    EXPECT_EQ(Walk({ { Key::Tab }, { Key::Tab }, { Key::Tab, true }, { Key::Up }, { Key::Down }, { Key::Down },
+                  { Key::Right }, { Key::Tab } }),
+        (std::vector<std::string> { yes, cancel, yes, yes, yes, yes, cancel, yes }));
+    Type(Key::Tab);
     Type(Key::Enter);
     EXPECT_FALSE(Shown(In(SETTING, "Initialize/Confirm")));
     EXPECT_EQ(store.GetInt("record_1"), 7);
     EXPECT_EQ(Focused(), In(SETTING, "Initialize/ButtonExecute"));
 
     Type(Key::Enter);
+    Type(Key::Enter); // cancel again: a second Enter is no yes
+    EXPECT_FALSE(Shown(In(SETTING, "Initialize/Confirm")));
+    EXPECT_EQ(store.GetInt("record_1"), 7);
+    Type(Key::Enter);
+    Type(Key::Left);
     Type(Key::Enter); // yes
     EXPECT_FALSE(Shown(In(SETTING, "Initialize/Confirm")));
     EXPECT_EQ(store.GetInt("record_1"), 0);

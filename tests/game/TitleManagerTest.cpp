@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -55,7 +57,7 @@ TEST_F(TitleManagerTest, ShareOpensThePreparedPost)
     StartTitle();
     ASSERT_TRUE(Run().Click(std::string(MENU) + "ButtonTwitter"));
     ASSERT_EQ(Run().System().Urls().size(), 1u);
-    EXPECT_EQ(Run().System().Urls()[0].rfind("http://twitter.com/intent/tweet?text=", 0), 0u);
+    EXPECT_EQ(Run().System().Urls()[0].rfind("https://twitter.com/intent/tweet?text=", 0), 0u);
     EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
 }
 
@@ -205,6 +207,64 @@ TEST_F(TitleManagerTest, AQuickFlickTurnsTheHelpPage)
     EXPECT_EQ(Catalog().NowPageIndex(), 1);
 }
 
+// One ordinary swipe on a 390-wide phone, 60 to 200 CSS pixels over 100 to
+// 600 ms, as a finger makes it: a run of small drag events, one a frame,
+// slow at first, quickest midway, slowing to the end. Each swipe turns
+// exactly one page, whatever its length; so does the swipe back.
+struct PhoneSwipe {
+    const char* name;
+    float cssPixels;
+    int milliseconds;
+};
+void PrintTo(const PhoneSwipe& swipe, std::ostream* out) { *out << swipe.name; }
+
+class TitleManagerSwipeTest : public TitleFixture, public ::testing::WithParamInterface<PhoneSwipe> {
+protected:
+    static constexpr int PHONE_WIDTH = 390;
+    static constexpr int PHONE_HEIGHT = 844;
+
+    // Across the help page at mid height; `direction` -1 goes left.
+    void Swipe(float direction)
+    {
+        const PhoneSwipe& swipe = GetParam();
+        const float units = swipe.cssPixels * 1080.0f / PHONE_WIDTH;
+        const int frames = std::max(1, static_cast<int>(std::lround(swipe.milliseconds * 60.0 / 1000.0)));
+        const engine::Vec2 from { -direction * units / 2.0f, 300.0f };
+        Run().PointerTo(from);
+        Run().Down();
+        Run().Frames(1);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float done = (1.0f - std::cos(3.14159265f * static_cast<float>(frame) / frames)) / 2.0f;
+            Run().PointerTo({ from.x + direction * units * done, from.y });
+            Run().Frames(1);
+        }
+        Run().Up();
+        Run().Frames(1);
+        Run().Frames(12); // the slide comes to rest
+    }
+};
+
+TEST_P(TitleManagerSwipeTest, OneSwipeTurnsOnePage)
+{
+    StartTitle("en", PHONE_WIDTH, PHONE_HEIGHT);
+    Press(std::string(MENU) + "ButtonHelp");
+    Swipe(-1.0f);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FLOAT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, -1079.925f);
+    EXPECT_EQ(Node(std::string(HELP) + "Point/PointNow").LocalPosition(),
+        Node(std::string(HELP) + "Point/Point1").LocalPosition());
+    Swipe(-1.0f);
+    EXPECT_EQ(Catalog().NowPageIndex(), 2);
+    Swipe(1.0f);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, TitleManagerSwipeTest,
+    ::testing::Values(PhoneSwipe { "ShortAndSlow", 60.0f, 600 }, PhoneSwipe { "ShortAndQuick", 60.0f, 100 },
+        PhoneSwipe { "Ordinary", 120.0f, 250 }, PhoneSwipe { "LongAndSteady", 200.0f, 400 },
+        PhoneSwipe { "LongAndSlow", 200.0f, 600 }, PhoneSwipe { "LongAndQuick", 200.0f, 100 }),
+    [](const auto& info) { return info.param.name; });
+
 // The first frame drawn with the screen, the frame of the click, already
 // shows the first page with its dot and arrows, not the page it was left on.
 TEST_F(TitleManagerTest, EveryOpeningStartsOnTheFirstPage)
@@ -237,47 +297,86 @@ TEST_F(TitleManagerTest, TheBackKeyOnTheWaitingMenuQuitsInThatFrame)
     EXPECT_TRUE(Run().HasQuit());
 }
 
-// On the help screen the back key freezes the slide where it is; the back
-// button still returns to the menu and nothing quits while the key is down.
-TEST_F(TitleManagerTest, TheBackKeyOnAScreenFreezesItWithoutQuitting)
+// The back key on a screen does what that screen's back button does, once
+// per press: the menu comes back at once, and a key still held there does
+// not quit the game; the next press does.
+class TitleManagerBackKeyTest : public TitleFixture, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(TitleManagerBackKeyTest, TheBackKeyClosesTheScreenAndOnlyAFreshPressQuits)
+{
+    StartTitle();
+    const std::string screen = std::string("TitleManager/Scene/") + GetParam();
+    Press(std::string(MENU) + "Button" + GetParam());
+    ASSERT_TRUE(Shown(screen));
+    ASSERT_TRUE(Run().Back(30));
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_FALSE(Shown(screen));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+    ASSERT_TRUE(Run().Frames(1)); // let go
+    EXPECT_FALSE(Run().Back(1));
+    EXPECT_TRUE(Run().HasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitleManagerBackKeyTest, ::testing::Values("Record", "Help", "Setting"));
+
+// Left by the back key in the middle of a slide, the help screen opens again
+// on its first page, and its page, dots and arrows go together from there.
+TEST_F(TitleManagerTest, TheHelpPagesLeftByTheBackKeyMidSlideTurnAsEverOnTheNextVisit)
 {
     StartTitle();
     Press(std::string(MENU) + "ButtonHelp");
     Press(std::string(HELP) + "ArrowRight");
     Run().Frames(3);
-    ASSERT_TRUE(Run().Back(2));
-    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
-    const float frozen = Node(std::string(HELP) + "Page").LocalPosition().x;
-    EXPECT_LT(frozen, 0.0f);
-    EXPECT_GT(frozen, -1079.0f);
-    Run().Input().SetBackHeld(true);
-    ASSERT_TRUE(Run().Frames(20));
-    EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, frozen);
-    EXPECT_TRUE(Shown(HELP));
-
-    ASSERT_TRUE(Run().Click(std::string(HELP) + "ArrowRight")); // taken, but still sliding: dropped
-    EXPECT_EQ(Catalog().NowPageIndex(), 1);
-    EXPECT_FALSE(Run().HasQuit());
-    Run().Input().SetBackHeld(false);
-    ASSERT_TRUE(Run().Click(std::string(HELP) + "BackButton"));
+    ASSERT_TRUE(Run().Back(1));
     ASSERT_TRUE(Run().Frames(1));
-    EXPECT_TRUE(Shown(MENU));
-    EXPECT_FALSE(Shown(HELP));
-    EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
+    ASSERT_TRUE(Shown(MENU));
+
+    Press(std::string(MENU) + "ButtonHelp");
+    EXPECT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, 0.0f);
+    Press(std::string(HELP) + "ArrowRight");
+    Run().Frames(11);
+    EXPECT_EQ(Catalog().NowPageIndex(), 1);
+    EXPECT_FLOAT_EQ(Node(std::string(HELP) + "Page").LocalPosition().x, -1079.925f);
+    EXPECT_EQ(Node(std::string(HELP) + "Point/PointNow").LocalPosition(),
+        Node(std::string(HELP) + "Point/Point1").LocalPosition());
+    EXPECT_TRUE(Shown(std::string(HELP) + "ArrowLeft"));
 }
 
-TEST_F(TitleManagerTest, TheBackKeyOnTheSettingsScreenLeavesItsButtonsWorking)
+// Over the reset question the back key is its CANCEL: the question closes,
+// the statistics stay, and the settings screen stays open until the next
+// press, which goes back to the menu.
+TEST_F(TitleManagerTest, TheBackKeyOverTheResetQuestionCancelsIt)
 {
+    store.SetInts({ { "record_1", 7 } });
     StartTitle();
     Press(std::string(MENU) + "ButtonSetting");
+    Press(std::string(SETTING) + "Initialize/ButtonExecute");
+    ASSERT_TRUE(Shown(std::string(SETTING) + "Initialize/Confirm"));
+    ASSERT_TRUE(Run().Back(5));
+    EXPECT_FALSE(Shown(std::string(SETTING) + "Initialize/Confirm"));
+    EXPECT_TRUE(Shown(SETTING));
+    EXPECT_EQ(Title()->GetState(), TitleManager::State::setting);
+    EXPECT_EQ(GameRecordManager::Instance()->GetRecord(1), 7);
+    ASSERT_TRUE(Run().Frames(1)); // let go
     ASSERT_TRUE(Run().Back(1));
-    EXPECT_EQ(Title()->GetState(), TitleManager::State::main);
-    Press(std::string(SETTING) + "Sound/ButtonRight");
-    EXPECT_EQ(MainManager::Instance()->sound, 1);
-    Press(std::string(SETTING) + "ButtonBack");
-    Run().Frames(1);
+    ASSERT_TRUE(Run().Frames(1));
+    EXPECT_TRUE(Shown(MENU));
+    EXPECT_EQ(store.GetInt("record_1"), 7);
+}
+
+// A key already down while the title builds itself (held on from the match)
+// neither keeps the menu from showing nor quits from it.
+TEST_F(TitleManagerTest, ABackKeyHeldFromTheStartWaitsForItsRelease)
+{
+    world.Start(WithStore(store));
+    Run().Input().SetBackHeld(true);
+    ASSERT_TRUE(Run().Frames(30));
+    ASSERT_NE(Title(), nullptr);
     EXPECT_EQ(Title()->GetState(), TitleManager::State::finish);
     EXPECT_TRUE(Shown(MENU));
+    Run().Input().SetBackHeld(false);
+    ASSERT_TRUE(Run().Frames(1));
+    EXPECT_FALSE(Run().Back(1));
 }
 
 } // namespace

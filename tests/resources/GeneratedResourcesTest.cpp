@@ -3,6 +3,7 @@
 // plus every picture a template asks for. The music must loop without a
 // jump at the seam and the placing sounds must climb from "0" to "6".
 #define SDL_MAIN_HANDLED
+#include "ResourceTree.h"
 #include "tools/resgen/ResourceList.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,12 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ResourceRoot()
-{
-    const char* root = std::getenv("VELLIX_RESOURCES");
-    return root != nullptr ? fs::path(root) : fs::path(VELLIX_BIN_DIR) / ".." / "resources";
-}
 
 struct Sound {
     int rate = 0;
@@ -125,7 +121,7 @@ protected:
         SDL_Quit();
     }
 
-    const fs::path root = ResourceRoot();
+    const fs::path root = GeneratedResourceRoot();
 };
 
 TEST_F(GeneratedResourcesTest, EveryListedPictureLoadsAtItsNativeSize)
@@ -188,6 +184,46 @@ TEST_F(GeneratedResourcesTest, EveryPictureATemplateNamesExists)
     for (const std::string& picture : pictures) {
         EXPECT_TRUE(fs::is_regular_file(root / (picture + ".png"))) << "a template shows " << picture;
     }
+}
+
+// A screen of another shape shows the house advert whole on its backdrop:
+// the advert's edges, all round, are the backdrop's plain colour, so the
+// two meet without a seam.
+TEST_F(GeneratedResourcesTest, TheHouseAdvertsEdgesAreTheColourOfItsBackdrop)
+{
+    auto load = [&](const char* path) {
+        SDL_Surface* loaded = IMG_Load((root / (std::string(path) + ".png")).string().c_str());
+        SDL_Surface* picture = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        return picture;
+    };
+    SDL_Surface* advert = load("Textures/Ads/HouseAd");
+    SDL_Surface* backdrop = load("Textures/Ads/HouseAdBackdrop");
+    ASSERT_NE(advert, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    auto at = [](SDL_Surface* picture, int x, int y) {
+        return static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+    };
+    const Uint8* plain = at(backdrop, 0, 0);
+    EXPECT_EQ(plain[3], 255);
+    int differing = 0;
+    constexpr int EDGE = 4;
+    for (int y = 0; y < advert->h; ++y) {
+        for (int x = 0; x < advert->w; ++x) {
+            if (x >= EDGE && x < advert->w - EDGE && y >= EDGE && y < advert->h - EDGE)
+                continue;
+            const Uint8* pixel = at(advert, x, y);
+            for (int channel = 0; channel < 4; ++channel)
+                differing += std::abs(pixel[channel] - plain[channel]) > 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    for (int y = 0; y < backdrop->h; ++y)
+        for (int x = 0; x < backdrop->w; ++x)
+            EXPECT_EQ(std::memcmp(at(backdrop, x, y), plain, 4), 0)
+                << "the backdrop is not plain at " << x << ", " << y;
+    SDL_FreeSurface(advert);
+    SDL_FreeSurface(backdrop);
 }
 
 TEST_F(GeneratedResourcesTest, EverySoundDecodesAsMono16BitAt44100)

@@ -2,42 +2,21 @@
 // the store can hold, "-2147483648" among them, each on one line of its row
 // at every size the window opens in, from a small laptop screen to the full
 // design size. The digits are the same in both languages, and so is the face.
+#include "ResourceTree.h"
 #include "engine/core/TextLayout.h"
 #include "engine/sdl/SdlFont.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-// The node at a slash path below a template's root.
-const nlohmann::json& TemplateNode(const nlohmann::json& root, const std::string& path)
-{
-    const nlohmann::json* node = &root;
-    std::istringstream parts(path);
-    for (std::string name; std::getline(parts, name, '/');) {
-        const nlohmann::json& children = node->at("children");
-        const auto child = std::find_if(
-            children.begin(), children.end(), [&](const nlohmann::json& c) { return c.at("name") == name; });
-        if (child == children.end())
-            throw std::runtime_error("no node " + path);
-        node = &*child;
-    }
-    return *node;
-}
-
 TEST(RecordRowsTest, EveryValueTheStoreCanHoldFitsItsRowOnOneLine)
 {
-    std::ifstream file(std::filesystem::path(VELLIX_SOURCE_DIR) / "resources/Prefabs/TitleManager.json");
-    const nlohmann::json title = nlohmann::json::parse(file);
+    const nlohmann::json title = SourceTemplate("Prefabs/TitleManager.json");
     const nlohmann::json& row = TemplateNode(title, "Scene/Record/Page/Page0/Score/0");
     const float width = row.at("size")[0];
     const nlohmann::json& components = row.at("components");

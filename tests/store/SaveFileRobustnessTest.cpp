@@ -102,10 +102,11 @@ protected:
 // stderr names both places, and the game starts on its defaults.
 TEST_F(SaveFileRobustness, ADamagedSaveFileIsMovedAsideAndTheGameStarts)
 {
+    // Random bytes but a zero, which is a damage of its own.
     std::string garbage(4096, '\0');
     std::mt19937 bytes(7);
     for (char& c : garbage)
-        c = static_cast<char>(bytes());
+        c = static_cast<char>(bytes() % 255 + 1);
     const struct {
         const char* name;
         std::string contents;
@@ -309,6 +310,32 @@ TEST_F(ReadOnlyDataDirectory, WithoutALockFileTheGameStartsOnItsSavedValues)
     EXPECT_EQ(StoreSeen(result)["record_0"], 4);
     EXPECT_EQ(ReadAll(Save()), saved);
     EXPECT_FALSE(fs::exists(data / "vellix.lock"));
+}
+
+// A data directory on a file system mounted read-only (a tmpfs in a mount
+// namespace of the test's own). Every save fails, and says why: not a
+// leftover temporary file that is not there.
+TEST_F(ReadOnlyDataDirectory, OnAReadOnlyFileSystemSavingFailsForWhatIsReallyWrong)
+{
+    if (std::system("unshare -rm true > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no mount namespace of our own here (unshare -rm)";
+    WriteAll(root / "script", "frames 3\nstate\n");
+    const std::string command = "unshare -rm sh -c 'mount -t tmpfs tmpfs " + data.string()
+        + R"( && printf "{\"record_0\":4}" > )" + Save().string() + " && : > " + (data / "vellix.lock").string()
+        + " && mount -o remount,ro " + data.string() + " && exec " VELLIX_BIN_DIR "/vellix-sim --data-dir "
+        + data.string() + " --script " + (root / "script").string() + "' > " + (root / "out").string() + " 2> "
+        + (root / "err").string();
+    const int status = std::system(command.c_str());
+    const std::string err = ReadAll(root / "err");
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_NE(
+        err.find("saving failed (cannot open " + Save().string() + ".tmp: Read-only file system)"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("leftover"), std::string::npos) << err;
+    SimResult result;
+    result.out = ReadAll(root / "out");
+    EXPECT_EQ(StoreSeen(result)["record_0"], 4);
 }
 
 TEST_F(SaveFileRobustness, ASecondInstanceSaysSoAndLeavesTheFirstOneAlone)

@@ -51,7 +51,7 @@ void Generator::MakeCards()
     };
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
-            Add("Trumps/" + ResourceList::CardName(suit, rank), card(CardFaces::Face(suit, rank)));
+            Add(ResourceList::CardPicture(suit, rank), card(CardFaces::Face(suit, rank)));
         }
     }
     Add("Trumps/z01", card(CardFaces::Back()));
@@ -66,6 +66,7 @@ void Generator::MakePictures(TextPainter& text)
     TitleArt::Make(text, add);
     HelpPages::Make(text, add);
     Add("Textures/Ads/HouseAd", HouseAdvert::Make(text));
+    Add("Textures/Ads/HouseAdBackdrop", HouseAdvert::Backdrop());
     Add("Textures/Table", TableCloth::Make(1440, 2560));
 }
 

@@ -14,8 +14,19 @@ namespace resgen {
 
 namespace {
 
-constexpr double LEFT = 60;
-constexpr double COLUMN = 840;
+// The column of words and drawings, and the page's middle.
+constexpr double LEFT = 34;
+constexpr double COLUMN = 832;
+constexpr double MIDDLE = LEFT + COLUMN / 2;
+
+// Lettering sizes in picture pixels, which are design units on the screen:
+// body text of 43 units is 14 CSS pixels even on a phone 360 wide, where
+// the design width of 1080 units spans 360 CSS pixels.
+constexpr int TITLE_SIZE = 50;
+constexpr int HEADING_SIZE = 46;
+constexpr int PARAGRAPH_SIZE = 43;
+constexpr int PARAGRAPH_LINE = 57;
+constexpr int LABEL_SIZE = 36;
 
 std::string Felt(double top, double height)
 {
@@ -54,33 +65,32 @@ std::vector<HelpPages::Page> HelpPages::English()
         { "How to play Vellix",
             {
                 { "Your goal",
-                    "Be the first to get rid of all your cards. You play the black cards, spades and clubs; "
-                    "the computer plays the red ones, hearts and diamonds.",
+                    "Be the first to get rid of all your cards. You play the black ones, spades and clubs; the "
+                    "computer plays the red ones, hearts and diamonds.",
                     Diagram::None, {} },
                 { "The deal",
-                    "Each of you gets 26 cards: a face-down stock and a row of four cards lying face up. The two "
-                    "piles in the middle belong to both of you.",
+                    "Each of you gets 26 cards: a face-down stock and a row of four face up. The two piles in the "
+                    "middle belong to both of you.",
                     Diagram::Table, { "Computer", "Stock", "Row", "Piles", "You" } },
                 { "No turns, just speed",
-                    "You and the computer play at the same time. If the computer covers a pile first, your card "
-                    "slides back, so be quick!",
+                    "You both play at the same time. If the computer covers a pile first, your card slides back, "
+                    "so be quick!",
                     Diagram::None, {} },
             } },
         { "Playing cards",
             {
                 { "What fits",
-                    "A card fits on a pile when it is one rank above or below the top card. King and Ace are "
-                    "neighbours, and the suit never matters.",
+                    "A card fits on a pile one rank above or below its top card. King and Ace are neighbours; "
+                    "the suit never matters.",
                     Diagram::Fits, { "Top card", "Fits", "Does not fit" } },
                 { "Draw and play",
-                    "Tap your stock to turn its top card over into your row (four cards at most). Drag a row card "
-                    "onto a pile to play it; a card that does not fit slides back.",
+                    "Tap your stock to draw a card into your row (four at most). Drag a row card onto a pile to "
+                    "play it; a misfit slides back.",
                     Diagram::None, {} },
                 { "With the keyboard",
                     "In a match, \u2190 \u2192 choose a row card, Z and X put it on the left or right pile, Space "
                     "draws, and Enter taps the finish panel and the thanks card away. On every screen, Tab, "
-                    "Shift+Tab or the arrow keys move between the buttons, Enter or Space presses one, and Esc "
-                    "goes back.",
+                    "Shift+Tab or the arrows move between buttons, Enter or Space presses one, Esc goes back.",
                     Diagram::None, {} },
             } },
         { "Stalls and winning",
@@ -106,7 +116,7 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
         { "ヴェリクスの遊び方",
             {
                 { "目的",
-                    "手持ちのカードを、コンピューターより先に全部出し切れば勝ちです。あなたは黒"
+                    "コンピューターより先に手持ちのカードを全部出し切れば勝ち。あなたは黒"
                     "（スペードとクラブ）、コンピューターは赤（ハートとダイヤ）のカードを使います。",
                     Diagram::None, {} },
                 { "カードの配り方",
@@ -114,8 +124,8 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
                     "真ん中の2つの台札は、ふたりで使います。",
                     Diagram::Table, { "コンピューター", "場札", "手札", "台札", "あなた" } },
                 { "順番はありません",
-                    "あなたもコンピューターも同時にカードを出します。先に台札をふさがれると、あなたのカードは"
-                    "戻ってしまいます。すばやく出しましょう！",
+                    "ふたりとも同時にカードを出します。先に台札をふさがれると、あなたのカードは"
+                    "戻ります。すばやく出しましょう！",
                     Diagram::None, {} },
             } },
         { "カードの出し方",
@@ -129,7 +139,7 @@ std::vector<HelpPages::Page> HelpPages::Japanese()
                     "ドラッグすると出せます。合わないカードは元の場所に戻ります。",
                     Diagram::None, {} },
                 { "キーボードで遊ぶ",
-                    "対戦中は\u2190\u2192で手札のカードを選び、Zで左の台札、Xで右の台札に出します。"
+                    "対戦中は\u2190\u2192で手札を選び、Zで左、Xで右の台札に出します。"
                     "Spaceで場札をめくり、EnterでFINISH!やお礼の画面を閉じます。どの画面でも、Tab・"
                     "Shift+Tab・矢印キーでボタンを選び、EnterかSpaceで押します。Escで前の画面に戻ります。",
                     Diagram::None, {} },
@@ -157,17 +167,18 @@ double HelpPages::TableDrawing(
     // the top, the two piles at the centre, your row at the bottom and your
     // stock bottom right. Across, every place is the table's own x (in
     // design units) shrunk about the middle of the drawing.
-    const double height = 540;
-    const double scale = 0.6;
-    const double shrink = 0.64;
-    const double middle = LEFT + COLUMN / 2;
-    auto across = [&](double tableX) { return middle + tableX * shrink; };
+    const double height = 418;
+    const double scale = 0.5;
+    const double shrink = 0.55;
+    // A little left of the middle, so the computer's name fits beside its row.
+    const double centre = MIDDLE - 40;
+    auto across = [&](double tableX) { return centre + tableX * shrink; };
     drawing += Felt(top, height);
     static const int COMPUTER_ROW[4][2] = { { 2, 2 }, { 3, 8 }, { 2, 10 }, { 3, 0 } };
     static const int PLAYER_ROW[4][2] = { { 0, 5 }, { 1, 12 }, { 0, 1 }, { 1, 7 } };
     static const double ROW_X[4] = { -225, -75, 75, 225 };
-    const double computerY = top + 78;
-    const double playerY = top + 428;
+    const double computerY = top + 66;
+    const double playerY = top + 306;
     for (int layer = 0; layer < 3; ++layer) {
         drawing += Card(-1, 0, across(-420) + layer * 3, computerY - layer * 3, scale);
         drawing += Card(-1, 0, across(420) + layer * 3, playerY - layer * 3, scale);
@@ -176,13 +187,15 @@ double HelpPages::TableDrawing(
         drawing += Card(COMPUTER_ROW[i][0], COMPUTER_ROW[i][1], across(ROW_X[i]), computerY, scale);
         drawing += Card(PLAYER_ROW[i][0], PLAYER_ROW[i][1], across(ROW_X[i]), playerY, scale);
     }
-    const double pilesY = top + 262;
+    const double pilesY = top + 186;
     drawing += Card(1, 6, across(-120), pilesY, scale) + Card(2, 11, across(120), pilesY, scale);
-    labels.push_back({ across(470), computerY - 18, words[0], true });
-    labels.push_back({ across(420), playerY + 72, words[1], true });
-    labels.push_back({ middle, playerY + 72, words[2], true });
-    labels.push_back({ across(200), pilesY - 18, words[3], false });
-    labels.push_back({ across(-470), playerY - 18, words[4], true });
+    const double below = playerY + 58;
+    const double cardHalfWidth = CardFaces::WIDTH * scale / 2;
+    labels.push_back({ across(ROW_X[3]) + cardHalfWidth + 16, computerY - LABEL_SIZE / 2.0, words[0], Anchor::Left });
+    labels.push_back({ across(420), below, words[1], Anchor::Centre });
+    labels.push_back({ MIDDLE, below, words[2], Anchor::Centre });
+    labels.push_back({ across(120) + cardHalfWidth + 16, pilesY - LABEL_SIZE / 2.0, words[3], Anchor::Left });
+    labels.push_back({ LEFT + 16, playerY - LABEL_SIZE / 2.0, words[4], Anchor::Left });
     return height;
 }
 
@@ -201,26 +214,34 @@ double HelpPages::FitsDrawing(
         { { 3, 12 }, { { 1, 0 }, { 0, 11 } }, { 1, 10 } },
         { { 2, 0 }, { { 0, 12 }, { 1, 1 } }, { 0, 0 } },
     };
-    const double rowHeight = 122;
-    const double height = 58 + 3 * rowHeight + 6;
-    const double scale = 0.52;
+    const double heading = 56;
+    const double rowHeight = 98;
+    const double height = heading + 3 * rowHeight + 8;
+    const double scale = 0.42;
+    const double topX = LEFT + 116;
+    const double fitsX = LEFT + 324;
+    const double missX = LEFT + 690;
+    const double divider = LEFT + 560;
     drawing += Felt(top, height);
-    drawing += Svg::Path(Svg::Format("M600,%.1f L600,%.1f", top + 60, top + height - 14),
+    drawing += Svg::Path(Svg::Format("M%.1f,%.1f L%.1f,%.1f", divider, top + heading, divider, top + height - 14),
         "stroke=\"#ffffff\" stroke-opacity=\"0.5\" stroke-width=\"2\" stroke-dasharray=\"10 8\"");
     for (int row = 0; row < 3; ++row) {
         const Example& example = EXAMPLES[row];
-        const double y = top + 58 + rowHeight / 2 + row * rowHeight;
-        drawing += Card(example.top[0], example.top[1], 150, y, scale);
-        drawing += Arrow(Svg::Format("M222,%.1f L282,%.1f M266,%.1f L284,%.1f L266,%.1f", y, y, y - 14, y, y + 14));
+        const double y = top + heading + rowHeight / 2 + row * rowHeight;
+        const double arrowX = topX + 50;
+        drawing += Card(example.top[0], example.top[1], topX, y, scale);
+        drawing += Arrow(Svg::Format("M%.1f,%.1f L%.1f,%.1f M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f", arrowX, y, arrowX + 56,
+            y, arrowX + 40, y - 14, arrowX + 58, y, arrowX + 40, y + 14));
         for (int fit = 0; fit < 2; ++fit) {
-            const double x = 360 + fit * 130;
-            drawing += Card(example.fits[fit][0], example.fits[fit][1], x, y, scale) + Badge(x + 32, y + 40, true);
+            const double x = fitsX + fit * 108;
+            drawing += Card(example.fits[fit][0], example.fits[fit][1], x, y, scale) + Badge(x + 28, y + 32, true);
         }
-        drawing += Card(example.miss[0], example.miss[1], 730, y, scale) + Badge(762, y + 40, false);
+        drawing += Card(example.miss[0], example.miss[1], missX, y, scale) + Badge(missX + 28, y + 32, false);
     }
-    labels.push_back({ 150, top + 10, words[0], true });
-    labels.push_back({ 425, top + 10, words[1], true });
-    labels.push_back({ 730, top + 10, words[2], true });
+    const double labelY = top + (heading - LABEL_SIZE) / 2 - 4;
+    labels.push_back({ topX, labelY, words[0], Anchor::Centre });
+    labels.push_back({ fitsX + 54, labelY, words[1], Anchor::Centre });
+    labels.push_back({ missX, labelY, words[2], Anchor::Centre });
     return height;
 }
 
@@ -229,26 +250,30 @@ double HelpPages::RestartDrawing(
 {
     // A stall ends with one fresh card from each stock: yours goes on one
     // pile, the computer's on the other, at the same moment.
-    const double height = 200;
-    const double scale = 0.42;
+    const double height = 186;
+    const double scale = 0.4;
     drawing += Felt(top, height);
-    const double yours[2] = { 160, top + 128 };
-    const double theirs[2] = { 800, top + 80 };
+    const double yours[2] = { LEFT + 110, top + 118 };
+    const double theirs[2] = { LEFT + COLUMN - 100, top + 74 };
     for (int layer = 0; layer < 3; ++layer) {
         drawing += Card(-1, 0, yours[0] + layer * 3, yours[1] - layer * 3, scale);
         drawing += Card(-1, 0, theirs[0] + layer * 3, theirs[1] - layer * 3, scale);
     }
     for (int ring = 0; ring < 2; ++ring) {
-        drawing += Svg::Circle(yours[0] + 3, yours[1] - 3, 52 + ring * 12,
+        drawing += Svg::Circle(yours[0] + 3, yours[1] - 3, 50 + ring * 11,
             "fill=\"none\" stroke=\"" + std::string(Palette::GOLD_LIGHT) + "\" stroke-width=\"3\" opacity=\""
                 + (ring == 0 ? "0.9" : "0.45") + "\"");
     }
-    drawing += Card(3, 3, 410, top + 100, scale) + Card(0, 8, 550, top + 100, scale);
-    drawing += Arrow(Svg::Format("M236,%.1f C320,%.1f 440,%.1f 500,%.1f M482,%.1f L502,%.1f L494,%.1f", top + 150,
-        top + 190, top + 190, top + 152, top + 150, top + 151, top + 171));
-    drawing += Arrow(Svg::Format("M724,%.1f C640,%.1f 520,%.1f 460,%.1f M478,%.1f L458,%.1f L466,%.1f", top + 58,
-        top + 16, top + 16, top + 46, top + 50, top + 47, top + 27));
-    labels.push_back({ 160, top + 8, words[0], true });
+    const double pile0 = MIDDLE - 66;
+    const double pile1 = MIDDLE + 66;
+    drawing += Card(3, 3, pile0, top + 94, scale) + Card(0, 8, pile1, top + 94, scale);
+    drawing += Arrow(Svg::Format("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f",
+        yours[0] + 72, top + 142, yours[0] + 160, top + 178, pile1 - 110, top + 178, pile1 - 50, top + 144, pile1 - 68,
+        top + 142, pile1 - 48, top + 143, pile1 - 56, top + 163));
+    drawing += Arrow(Svg::Format("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f",
+        theirs[0] - 68, top + 52, theirs[0] - 150, top + 14, pile0 + 110, top + 14, pile0 + 50, top + 42, pile0 + 68,
+        top + 46, pile0 + 48, top + 43, pile0 + 56, top + 23));
+    labels.push_back({ yours[0], top + 6, words[0], Anchor::Centre });
     return height;
 }
 
@@ -270,10 +295,10 @@ double HelpPages::Draw(Diagram diagram, const std::vector<std::string>& words, d
 Canvas HelpPages::Lay(const Page& page, TextPainter& text, int pageIndex)
 {
     std::string drawing = Svg::LinearGradient("paper", "#fffaf0", "#f5e8cc", 0, 0, 0, HEIGHT)
-        + Svg::LinearGradient("band", "#1f8a5a", "#0f5a3a", 0, 30, 0, 140);
-    drawing += Svg::Rect(4, 4, WIDTH - 8, HEIGHT - 8, 36,
+        + Svg::LinearGradient("band", "#1f8a5a", "#0f5a3a", 0, 18, 0, 110);
+    drawing += Svg::Rect(3, 3, WIDTH - 6, HEIGHT - 6, 32,
         "fill=\"url(#paper)\" stroke=\"" + std::string(Palette::GOLD) + "\" stroke-width=\"6\"");
-    drawing += Svg::Rect(30, 30, WIDTH - 60, 110, 24,
+    drawing += Svg::Rect(18, 18, WIDTH - 36, 92, 22,
         "fill=\"url(#band)\" stroke=\"" + std::string(Palette::GOLD) + "\" stroke-width=\"3\"");
 
     struct Placed {
@@ -282,43 +307,49 @@ Canvas HelpPages::Lay(const Page& page, TextPainter& text, int pageIndex)
         int y;
     };
     std::vector<Placed> words;
-    const TextStyle title = TextStyle::Plain(52, Palette::WHITE, true);
+    const TextStyle title = TextStyle::Plain(TITLE_SIZE, Palette::WHITE, true);
     const Canvas titleLine = text.Line(page.title, title);
-    words.push_back({ titleLine.Copy(), (WIDTH - titleLine.Width()) / 2, 85 - titleLine.Height() / 2 });
+    words.push_back({ titleLine.Copy(), (WIDTH - titleLine.Width()) / 2, 64 - titleLine.Height() / 2 });
 
-    const TextStyle heading = TextStyle::Plain(40, Palette::GREEN_INK, true);
-    const TextStyle paragraph = TextStyle::Plain(32, Palette::INK);
-    TextStyle label = TextStyle::Display(FontFace::Sans, 30, 2, { 10, 50, 32, 255 });
+    const TextStyle heading = TextStyle::Plain(HEADING_SIZE, Palette::GREEN_INK, true);
+    const TextStyle paragraph = TextStyle::Plain(PARAGRAPH_SIZE, Palette::INK);
+    TextStyle label = TextStyle::Display(FontFace::Sans, LABEL_SIZE, 2, { 10, 50, 32, 255 });
     label.colour = Palette::WHITE;
 
-    double y = 172;
+    double y = 122;
     int bullet = 0;
     for (const Item& item : page.items) {
-        drawing += Svg::Placed(CardMarks::Suit(bullet++ % 4, Palette::RED), LEFT, y + 10, 0.34);
+        drawing += Svg::Placed(CardMarks::Suit(bullet++ % 4, Palette::RED), LEFT, y + 12, 0.38);
         Canvas headingLine = text.Line(item.heading, heading);
-        words.push_back({ std::move(headingLine), static_cast<int>(LEFT + 48), static_cast<int>(y) });
-        y += 64;
-        Canvas block = text.Block(item.paragraph, paragraph, static_cast<int>(COLUMN), 48, TextAlign::Left);
+        words.push_back({ std::move(headingLine), static_cast<int>(LEFT + 50), static_cast<int>(y) });
+        y += 62;
+        Canvas block = text.Block(item.paragraph, paragraph, static_cast<int>(COLUMN), PARAGRAPH_LINE, TextAlign::Left);
         const int blockHeight = block.Height();
         words.push_back({ std::move(block), static_cast<int>(LEFT), static_cast<int>(y) });
-        y += blockHeight + 18;
+        y += blockHeight + 10;
         if (item.diagram != Diagram::None) {
             std::vector<Label> labels;
-            y += Draw(item.diagram, item.labels, y, drawing, labels) + 30;
+            y += Draw(item.diagram, item.labels, y, drawing, labels) + 10;
             for (const Label& place : labels) {
                 Canvas line = text.Line(place.words, label);
-                const int x = static_cast<int>(place.isCentred ? place.x - line.Width() / 2 : place.x);
-                words.push_back({ std::move(line), x, static_cast<int>(place.y) });
+                const double width = line.Width();
+                const double x = place.anchor == Anchor::Left ? place.x
+                    : place.anchor == Anchor::Right           ? place.x - width
+                                                              : place.x - width / 2;
+                if (x < LEFT + 4 || x + width > LEFT + COLUMN - 4)
+                    throw std::runtime_error("the label \"" + place.words + "\" sticks out of its drawing");
+                words.push_back({ std::move(line), static_cast<int>(x), static_cast<int>(place.y) });
             }
         }
-        y += 14;
+        y += 16;
     }
     if (pageIndex == ResourceList::HELP_PAGES - 1 && y > LAST_PAGE_BOTTOM) {
         throw std::runtime_error("the last help page runs into the other-games buttons (ends at y "
             + std::to_string(static_cast<int>(y)) + ")");
     }
-    if (y > HEIGHT - 30) {
-        throw std::runtime_error("help page " + std::to_string(pageIndex) + " is too long for its picture");
+    if (y > HEIGHT - 16) {
+        throw std::runtime_error("help page " + std::to_string(pageIndex) + " is too long for its picture (ends at y "
+            + std::to_string(static_cast<int>(y)) + ")");
     }
     Canvas picture = SvgRaster::Render(Svg::Document(WIDTH, HEIGHT, drawing), WIDTH, HEIGHT);
     for (const Placed& place : words) {

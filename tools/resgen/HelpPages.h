@@ -13,23 +13,29 @@ class TextPainter;
 // headings, paragraphs and small drawings of the table laid out from the
 // top; the words of each language are written for its players rather than
 // translated line by line, so the two languages share only the drawings.
-// The third page must end above y 1000: the six other-games buttons stand
-// over its lower third.
+// A picture pixel is a design unit on the screen (the help screen shows the
+// page at its own size), so the lettering sizes are what a phone shows: on
+// one 360 CSS pixels wide, 3 units to the pixel, body text of 43 is 14 CSS
+// pixels. The third page must end above y 1090: the six other-games buttons
+// stand over its lower part.
 class HelpPages {
 public:
-    static constexpr int WIDTH = 960;
-    static constexpr int HEIGHT = 1500;
-    static constexpr int LAST_PAGE_BOTTOM = 1000;
+    static constexpr int WIDTH = 900;
+    static constexpr int HEIGHT = 1550;
+    static constexpr int LAST_PAGE_BOTTOM = 1090;
 
     static void Make(TextPainter& text, const PictureSink& add);
 
 private:
     enum class Diagram { None, Table, Fits, Restart };
+    // Which point of a label's line (x, y) gives: its left end, its
+    // middle, or its right end, at its top.
+    enum class Anchor { Left, Centre, Right };
     struct Label {
         double x;
         double y;
         std::string words;
-        bool isCentred;
+        Anchor anchor;
     };
     struct Item {
         std::string heading;

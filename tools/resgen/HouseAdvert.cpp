@@ -10,6 +10,11 @@ namespace resgen {
 
 namespace {
 
+// The night sky behind the poster, plain, so that the backdrop around a
+// poster fitted into a taller or wider screen meets it without a seam.
+constexpr const char* NIGHT = "#1c1f4e";
+constexpr Rgba NIGHT_RGBA { 0x1c, 0x1f, 0x4e, 255 };
+
 constexpr double TILE_TOP = 470;
 constexpr double TILE_STEP = 390;
 constexpr double TILE_HEIGHT = 340;
@@ -56,13 +61,11 @@ std::string HouseAdvert::Tile(int index, double top)
 
 std::string HouseAdvert::Poster()
 {
-    std::string body = "<defs><linearGradient id=\"night\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
-                       "x2=\"0\" y2=\"1920\"><stop offset=\"0%\" stop-color=\"#2b1d5c\"/><stop offset=\"100%\" "
-                       "stop-color=\"#0e2240\"/></linearGradient></defs>";
-    body += Svg::Rect(0, 0, WIDTH, HEIGHT, 0, "fill=\"url(#night)\"");
+    std::string body = Svg::Rect(0, 0, WIDTH, HEIGHT, 0, "fill=\"" + std::string(NIGHT) + "\"");
+    // The stars keep off the edges, which stay the backdrop's plain blue.
     for (int star = 0; star < 60; ++star) {
-        const double x = (star * 379) % WIDTH;
-        const double y = (star * 211) % 1900;
+        const double x = 8 + (star * 379) % (WIDTH - 16);
+        const double y = 8 + (star * 211) % 1890;
         body += Svg::Circle(x, y, 1.5 + (star % 3), "fill=\"#ffffff\" opacity=\"0.25\"");
     }
     body += Svg::Rect(40, 40, 190, 110, 20, "fill=\"#ffd23f\" stroke=\"#1a1006\" stroke-width=\"4\"");
@@ -72,6 +75,13 @@ std::string HouseAdvert::Poster()
     body += Svg::Rect(
         240, 1680, 600, 120, 60, "fill=\"" + std::string(Palette::GOLD) + "\" stroke=\"#ffffff\" stroke-width=\"4\"");
     return body;
+}
+
+Canvas HouseAdvert::Backdrop()
+{
+    Canvas backdrop(BACKDROP_SIZE, BACKDROP_SIZE);
+    backdrop.Fill(NIGHT_RGBA);
+    return backdrop;
 }
 
 Canvas HouseAdvert::Make(TextPainter& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Assets/Scripts/CardName.h"
+
 #include <string>
 #include <vector>
 
@@ -23,13 +25,10 @@ public:
     static constexpr int HELP_PAGES = 3;
     static constexpr int PLACING_SOUNDS = 7;
 
-    static std::string CardName(int suit, int rank)
+    // The face of a card, named as the game names the card.
+    static std::string CardPicture(int suit, int rank)
     {
-        static const char* const SUIT_LETTERS = "schd";
-        std::string name(1, SUIT_LETTERS[suit]);
-        name += static_cast<char>('0' + (rank + 1) / 10);
-        name += static_cast<char>('0' + (rank + 1) % 10);
-        return name;
+        return "Trumps/" + CardName::Of(suit * Data::TRUMP_KIND + rank);
     }
 
     static std::string HelpPage(const std::string& language, int page)
@@ -49,7 +48,7 @@ public:
         std::vector<PictureEntry> list;
         for (int suit = 0; suit < 4; ++suit) {
             for (int rank = 0; rank < 13; ++rank) {
-                list.push_back({ "Trumps/" + CardName(suit, rank), CARD_WIDTH, CARD_HEIGHT });
+                list.push_back({ CardPicture(suit, rank), CARD_WIDTH, CARD_HEIGHT });
             }
         }
         list.push_back({ "Trumps/z01", CARD_WIDTH, CARD_HEIGHT });
@@ -57,7 +56,7 @@ public:
         list.push_back({ "Textures/Title/Bg_en", 1440, 2560 });
         for (const char* language : { "jp", "en" }) {
             for (int page = 0; page < HELP_PAGES; ++page) {
-                list.push_back({ HelpPage(language, page), 960, 1500 });
+                list.push_back({ HelpPage(language, page), 900, 1550 });
             }
         }
         list.push_back({ "Textures/UI/Button", 480, 140 });
@@ -87,6 +86,7 @@ public:
         list.push_back({ "Textures/UI/RowPointer", 64, 44 });
         list.push_back({ "Textures/Table", 1440, 2560 });
         list.push_back({ "Textures/Ads/HouseAd", 1080, 1920 });
+        list.push_back({ "Textures/Ads/HouseAdBackdrop", 16, 16 });
         for (int size : IconSizes()) {
             list.push_back({ "Icons/vellix_" + std::to_string(size), size, size });
         }

@@ -5,6 +5,8 @@
 #include "GameComponents.h"
 #include "engine/core/FileKeyValueStore.h"
 #include "engine/core/FloatChars.h"
+#include "engine/core/JsonNesting.h"
+#include "engine/core/Printable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -101,8 +103,13 @@ engine::Vec2 ParsePoint(const std::string& x, const std::string& y)
 // the word itself as a string, so enumeration names need no quotes.
 nlohmann::json ParseValue(const std::string& word)
 {
-    nlohmann::json value = nlohmann::json::parse(word, nullptr, false);
-    return value.is_discarded() ? nlohmann::json(word) : value;
+    try {
+        nlohmann::json value = nlohmann::json::parse(word, engine::JsonNesting::Limit(), false);
+        return value.is_discarded() ? nlohmann::json(word) : value;
+    } catch (const engine::JsonNesting::TooDeep&) {
+        throw LineError(
+            "the value is nested deeper than " + std::to_string(engine::JsonNesting::MAX_DEPTH) + " levels");
+    }
 }
 
 // `key`'s argument: a key's name, any case, after "shift+" when Shift is
@@ -197,7 +204,7 @@ int ScriptRunner::Run(std::istream& script)
         }
         run = std::make_unique<engine::HeadlessRun>(registry, options.run);
     } catch (const std::exception& error) {
-        err << "vellix-sim: " << error.what() << '\n';
+        err << "vellix-sim: " << engine::Printable(error.what()) << '\n';
         return EXIT_FAILED;
     }
     return RunLines(script);
@@ -236,10 +243,11 @@ int ScriptRunner::RunLines(std::istream& script)
                 return EXIT_TIMEOUT;
             }
         } catch (const LineError& error) {
-            err << "line " << number << ": " << error.what() << '\n';
+            // The message quotes the script's own words.
+            err << "line " << number << ": " << engine::Printable(error.what()) << '\n';
             return EXIT_BAD_LINE;
         } catch (const std::exception& error) {
-            err << "line " << number << ": the game failed: " << error.what() << '\n';
+            err << "line " << number << ": the game failed: " << engine::Printable(error.what()) << '\n';
             return EXIT_FAILED;
         }
     }
@@ -362,8 +370,9 @@ ScriptRunner::Outcome ScriptRunner::Until(const Line& line)
         if (value && *value == expected)
             return Outcome::Continue;
         if (passed == maxFrames) {
-            err << "line " << line.number << ": " << line[1] << " is " << (value ? Compact(*value) : "absent")
-                << ", not " << Compact(expected) << ", after " << maxFrames << " frames\n";
+            err << "line " << line.number << ": " << engine::Printable(line[1]) << " is "
+                << (value ? Compact(*value) : "absent") << ", not " << engine::Printable(Compact(expected))
+                << ", after " << maxFrames << " frames\n";
             return Outcome::TimedOut;
         }
         if (!run->Frames(1))

@@ -2,6 +2,7 @@
 #include "ScriptRunner.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
+#include "engine/core/Printable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,12 +69,13 @@ int main(int argc, char** argv)
     if (line.scriptPath != "-") {
         std::error_code ignored;
         if (std::filesystem::is_directory(line.scriptPath, ignored)) {
-            std::cerr << "vellix-sim: cannot read the script '" << line.scriptPath << "': it is a directory\n";
+            std::cerr << "vellix-sim: cannot read the script '" << engine::Printable(line.scriptPath)
+                      << "': it is a directory\n";
             return ScriptRunner::EXIT_BAD_LINE;
         }
         file.open(line.scriptPath);
         if (!file) {
-            std::cerr << "vellix-sim: cannot read the script '" << line.scriptPath << "'\n";
+            std::cerr << "vellix-sim: cannot read the script '" << engine::Printable(line.scriptPath) << "'\n";
             return ScriptRunner::EXIT_BAD_LINE;
         }
     }

@@ -75,8 +75,11 @@ std::string ReelbreakInterstitial::Description() const
 }
 
 // The overlay covers whatever the camera shows (tall and wide screens alike)
-// and lies on the highest interface layer, so the picture takes every press
-// and no button of the game beneath it can be clicked while it shows.
+// and lies on the highest interface layer, so its backdrop takes every press
+// and no button of the game beneath it can be clicked while it shows. The
+// advert is fitted inside the screen, never cut: on a phone taller than the
+// advert its badge and the borders of its tiles stay in sight, with the
+// backdrop above and below.
 void ReelbreakInterstitial::ShowOverlay()
 {
     engine::Scene& scene = GetScene();
@@ -84,15 +87,19 @@ void ReelbreakInterstitial::ShowOverlay()
     const engine::Picture picture = scene.GetResources().LoadPicture(HOUSE_AD_PICTURE);
     const float halfHeight = camera.OrthographicSize();
     const float halfWidth = halfHeight * camera.ScreenWidth() / camera.ScreenHeight();
-    const float cover = std::max(2.0f * halfWidth / static_cast<float>(std::max(picture.width, 1)),
+    const float fit = std::min(2.0f * halfWidth / static_cast<float>(std::max(picture.width, 1)),
         2.0f * halfHeight / static_cast<float>(std::max(picture.height, 1)));
 
     engine::Node* overlay = scene.CreateNode("Overlay", &GetNode());
     overlay->SetWorldPosition({ camera.Position().x, camera.Position().y, 0.0f });
     overlay->AddComponent<engine::UiLayer>()->SetSortOrder(OVERLAY_SORT_ORDER);
 
+    engine::Node* backdrop = scene.CreateNode("Backdrop", overlay);
+    backdrop->SetSize({ 2.0f * halfWidth, 2.0f * halfHeight });
+    backdrop->AddComponent<engine::Image>()->SetPicture(HOUSE_AD_BACKDROP_PICTURE);
+
     engine::Node* advert = scene.CreateNode("Advert", overlay);
-    advert->SetSize({ static_cast<float>(picture.width) * cover, static_cast<float>(picture.height) * cover });
+    advert->SetSize({ static_cast<float>(picture.width) * fit, static_cast<float>(picture.height) * fit });
     advert->AddComponent<engine::Image>()->SetPicture(picture);
 
     engine::Node* close = scene.CreateNode("CloseButton", overlay);

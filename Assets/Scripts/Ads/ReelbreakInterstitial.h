@@ -17,8 +17,9 @@ class Text;
 // --no-ads). It serves one house advert of the game's own making. In
 // automatic mode a load request prepares it after a short delay and every
 // close prepares the next one. A play request lays a full-screen overlay over
-// everything (the highest interface layer, which swallows every press) whose
-// close button unlocks after a countdown. The events go out through six
+// everything (the highest interface layer, which swallows every press): the
+// advert fitted whole into the screen on a backdrop of its own colour, and a
+// close button in the screen's corner that unlocks after a countdown. The events go out through six
 // callback slots, each holding one handler.
 class ReelbreakInterstitial : public engine::Behaviour {
     ENGINE_COMPONENT(ReelbreakInterstitial)
@@ -32,6 +33,7 @@ public:
 
     static constexpr int OVERLAY_SORT_ORDER = 1000;
     static constexpr const char* HOUSE_AD_PICTURE = "Textures/Ads/HouseAd";
+    static constexpr const char* HOUSE_AD_BACKDROP_PICTURE = "Textures/Ads/HouseAdBackdrop";
     static constexpr const char* CLOSE_BUTTON_PICTURE = "Textures/UI/ButtonSmall";
     static constexpr int ERROR_NO_FILL = 1;
 

@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
                 alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
                 preserveDrawingBuffer: false
             });
-            if (!gl) throw new Error('this browser has no WebGL 2, which the game draws with');
+            if (!gl) throw VX.failure('nowebgl', 'this browser has no WebGL 2, which the game draws with', '');
             var vertex = '#version 300 es\n' +
                 'in vec2 corner;\n' +
                 'uniform vec2 canvasSize;\n' +
@@ -89,13 +89,13 @@ mergeInto(LibraryManager.library, {
                 gl.shaderSource(shader, stage[1]);
                 gl.compileShader(shader);
                 if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS))
-                    throw new Error('a shader does not compile: ' + gl.getShaderInfoLog(shader));
+                    throw VX.failure('graphics', 'a shader does not compile: ' + gl.getShaderInfoLog(shader));
                 gl.attachShader(program, shader);
             });
             gl.bindAttribLocation(program, 0, 'corner');
             gl.linkProgram(program);
             if (!gl.getProgramParameter(program, gl.LINK_STATUS))
-                throw new Error('the shaders do not link: ' + gl.getProgramInfoLog(program));
+                throw VX.failure('graphics', 'the shaders do not link: ' + gl.getProgramInfoLog(program));
             gl.useProgram(program);
             var corners = gl.createBuffer();
             gl.bindBuffer(gl.ARRAY_BUFFER, corners);

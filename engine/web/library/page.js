@@ -7,9 +7,12 @@
 // --js-library; the C++ side names every function in WebBrowser.h.
 //
 // The page may define hooks on Module: onProgress(share, what),
-// onElsewhere(), onElsewhereGone(), onStarted(language), onFailed(message),
-// onClosed(). Benchmarks may set Module.vellixRecordFrames before the game
-// starts to collect every frame's time in Module.vellixFrameTimes.
+// onElsewhere(), onElsewhereGone(), onStarted(language), onFailed(reason,
+// detail), onClosed(), onSideways(sideways). A failure's reason names what
+// went wrong for the page's own note ('nowebgl', 'graphics', 'files',
+// 'resource', 'stopped'; '' when the page has none), the detail is the
+// message itself. Benchmarks may set Module.vellixRecordFrames before the
+// game starts to collect every frame's time in Module.vellixFrameTimes.
 //
 // The resource tree comes in packages that the page fetches
 // (Module.vellixPackage(name) answers the package's bytes): `start`, what
@@ -34,10 +37,85 @@ mergeInto(LibraryManager.library, {
         unstored: [], // files that came before the program said where they go
         restAsked: false,
         complete: false, // every package the game needs is there
-        failure: null,
+        failed: false, // the page says why the game cannot start (once)
 
-        hook: function (name, argument) {
-            if (typeof Module[name] === 'function') Module[name](argument);
+        hook: function (name) {
+            if (typeof Module[name] === 'function') Module[name].apply(null, Array.prototype.slice.call(arguments, 1));
+        },
+
+        // An error whose `reason` the page has a note for; the page shows
+        // `detail` under the note (the message, unless the note says all).
+        failure: function (reason, message, detail) {
+            var error = new Error(message);
+            error.reason = reason;
+            error.detail = detail === undefined ? message : detail;
+            return error;
+        },
+
+        fail: function (reason, message, detail) {
+            if (VX.failed) return;
+            VX.failed = true;
+            console.error('vellix: ' + message);
+            VX.hook('onFailed', reason, detail === undefined ? message : detail);
+        },
+
+        // Whether the player can see the game: the page is in view, and a
+        // phone is held upright. A phone is a touch screen that is small on
+        // both sides (a tablet is not): held sideways, the portrait game
+        // would be a cramped column in the middle, so the page covers it
+        // with its own note instead, and the game's time stands still as
+        // in a hidden tab. A desktop's wide window keeps the game with bars.
+        touchScreen: null, // the media query, which follows the device
+        isPhone: function () {
+            VX.touchScreen = VX.touchScreen || window.matchMedia('(pointer: coarse)');
+            return VX.touchScreen.matches && Math.min(screen.width, screen.height) < 600;
+        },
+
+        isSideways: function () {
+            return VX.isPhone() && window.innerWidth > window.innerHeight;
+        },
+
+        sightListeners: [],
+        sideways: false,
+        outOfSight: false, // as the listeners were told last
+
+        // Follows the page's visibility and the phone's turning; each
+        // change is told to every listener (outOfSight), and a turn to the
+        // page's hook. It is looked at before every frame too: a page can
+        // be hidden a moment before the browser says so.
+        updateSight: function () {
+            var sideways = VX.isSideways();
+            var outOfSight = document.visibilityState === 'hidden' || sideways;
+            if (sideways !== VX.sideways) {
+                VX.sideways = sideways;
+                VX.hook('onSideways', sideways);
+            }
+            if (outOfSight !== VX.outOfSight) {
+                VX.outOfSight = outOfSight;
+                VX.sightListeners.slice().forEach(function (listener) { listener(outOfSight); });
+            }
+        },
+
+        watchSight: function () {
+            ['visibilitychange', 'resize', 'orientationchange'].forEach(function (kind) {
+                (kind === 'visibilitychange' ? document : window).addEventListener(kind, VX.updateSight);
+            });
+            VX.updateSight();
+        },
+
+        whenUpright: function () {
+            return new Promise(function (resolve) {
+                if (!VX.sideways) {
+                    resolve();
+                    return;
+                }
+                var listener = function () {
+                    if (VX.sideways) return;
+                    VX.sightListeners.splice(VX.sightListeners.indexOf(listener), 1);
+                    resolve();
+                };
+                VX.sightListeners.push(listener);
+            });
         },
 
         newString: function (text) {
@@ -78,7 +156,7 @@ mergeInto(LibraryManager.library, {
                         VXDisplay.setUpGl();
                         resolve();
                     } catch (error) {
-                        VX.fail(error.message);
+                        VX.fail(error.reason || '', error.message, error.detail);
                         reject(error);
                     }
                 };
@@ -86,13 +164,6 @@ mergeInto(LibraryManager.library, {
                 setTimeout(make, VX.GL_AFTER_MS);
             });
             VX.glMade.catch(function () {});
-        },
-
-        fail: function (message) {
-            if (VX.failure) return;
-            VX.failure = message;
-            console.error('vellix: ' + message);
-            VX.hook('onFailed', message);
         },
 
         unpack: function (name, buffer) {
@@ -180,46 +251,79 @@ mergeInto(LibraryManager.library, {
 
         // One tab at a time: the lock is held for the page's life. A second
         // tab says so on the page and waits; when the first one closes, the
-        // game starts here.
+        // game starts in the tab the player is looking at: a waiting tab
+        // queues for the lock only while it is in view and withdraws when it
+        // is hidden, so an older tab in the background does not take it.
         oneTab: function (name) {
             if (!navigator.locks) return Promise.resolve();
+            var forever = function () { return new Promise(function () {}); };
             return new Promise(function (resolve) {
                 navigator.locks.request(name, { ifAvailable: true }, function (lock) {
                     if (lock) {
                         resolve();
-                        return new Promise(function () {});
+                        return forever();
                     }
                     console.info('vellix: the game is open in another tab of this site; this tab waits for it to close');
                     VX.hook('onElsewhere');
-                    navigator.locks.request(name, function () {
+                    VX.queueWhileInView(name, function () {
                         VX.hook('onElsewhereGone');
                         resolve();
-                        return new Promise(function () {});
+                        return forever();
                     });
                     return undefined;
                 });
             });
         },
+
+        queueWhileInView: function (name, granted) {
+            var waiting = null; // the AbortController of the request in the queue
+            var queue = function () {
+                if (waiting || document.visibilityState === 'hidden') return;
+                var controller = new AbortController();
+                waiting = controller;
+                navigator.locks.request(name, { signal: controller.signal }, function () {
+                    document.removeEventListener('visibilitychange', follow);
+                    waiting = null;
+                    return granted();
+                }).catch(function (error) {
+                    if (error.name !== 'AbortError') console.warn('vellix: the one-tab lock cannot be waited for (' + error + ')');
+                });
+            };
+            var follow = function () {
+                if (document.visibilityState !== 'hidden') {
+                    queue();
+                } else if (waiting) {
+                    waiting.abort();
+                    waiting = null;
+                }
+            };
+            document.addEventListener('visibilitychange', follow);
+            queue();
+        },
     },
 
+    // The game's screen is fixed when it starts, so a phone held sideways
+    // starts it only once it is upright.
     vx_prepare__deps: ['$VX', '$VXDisplay', '$VXInput', '$VXAudio'],
     vx_prepare: function (rootPointer, lockPointer, languagePointer, ready, user) {
         VX.root = UTF8ToString(rootPointer);
         VX.language = UTF8ToString(languagePointer);
         var lock = UTF8ToString(lockPointer);
+        VX.watchSight();
         VX.early();
-        if (VX.failure) return;
+        if (VX.failed) return;
         VX.store(VX.unstored);
         VX.unstored = [];
         VXInput.keepGesturesForTheGame();
         VXAudio.wakeOnFirstTouch();
         VX.oneTab(lock).then(function () {
             return Promise.all([VXDisplay.loadFont(), VX.firstScreen(VX.language)]);
-        }).then(function () {
+        }).then(VX.whenUpright).then(function () {
             VXDisplay.fitCanvas();
             {{{ makeDynCall('vi', 'ready') }}}(user);
         }).catch(function (error) {
-            VX.fail('the page cannot be prepared (' + (error.message || error) + ')');
+            var message = error.message || String(error);
+            VX.fail(error.reason || 'files', 'the page cannot be prepared (' + message + ')', error.detail || message);
         });
     },
 
@@ -227,7 +331,16 @@ mergeInto(LibraryManager.library, {
     vx_frame_may_run: function () { return !VXDisplay.firstDrawn || VX.complete ? 1 : 0; },
 
     vx_failed__deps: ['$VX'],
-    vx_failed: function (message) { VX.hook('onFailed', UTF8ToString(message)); },
+    vx_failed: function (reason, detail) { VX.hook('onFailed', UTF8ToString(reason), UTF8ToString(detail)); },
+
+    vx_update_sight__deps: ['$VX'],
+    vx_update_sight: function () { VX.updateSight(); },
+
+    vx_listen_sight__deps: ['$VX'],
+    vx_listen_sight: function (callback, user) {
+        VX.sightListeners.push(function (outOfSight) { {{{ makeDynCall('vii', 'callback') }}}(user, outOfSight ? 1 : 0); });
+        return VX.outOfSight ? 1 : 0;
+    },
 
     vx_frame_done__deps: ['$VXPictures'],
     vx_frame_done: function (start, end, gameSeconds) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +104,41 @@ TEST_F(FileKeyValueStoreTest, ValuesAtTheEdgesOfThirtyTwoBitsLoadUnchanged)
     EXPECT_TRUE(BrokenFiles().empty());
 }
 
+// A whole number written as a fraction or a power of ten (a file edited by
+// hand, or by another program) is that number; the file stays as it was
+// written until the next save, which writes whole numbers.
+TEST_F(FileKeyValueStoreTest, WholeNumbersWrittenAsFractionsOrPowersLoadAsThoseNumbers)
+{
+    fs::create_directories(directory);
+    WriteText(SaveFile(), R"({"a": 5.0, "b": 1e2, "c": -0.0, "d": 2147483647.0, "e": -2.147483648e9, "f": 3E0})");
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(store.All(),
+        (Values { { "a", 5 }, { "b", 100 }, { "c", 0 }, { "d", 2147483647 }, { "e", -2147483647 - 1 }, { "f", 3 } }));
+    EXPECT_TRUE(BrokenFiles().empty());
+    store.SetInt("a", 6);
+    EXPECT_EQ(ReadText(SaveFile()),
+        R"({"a":6,"b":100,"c":0,"d":2147483647,"e":-2147483648,"f":3})"
+        "\n");
+}
+
+// Terminal codes in a key of a damaged file are quoted as visible escapes,
+// so the line on the terminal cannot be coloured, cleared or forged.
+TEST_F(FileKeyValueStoreTest, ADamagedFilesKeyIsQuotedWithItsControlCharactersEscaped)
+{
+    fs::create_directories(directory);
+    WriteText(SaveFile(), R"({"record_0\u001b[2J\u001b]0;owned\u0007\n": "x"})");
+    testing::internal::CaptureStderr();
+    FileKeyValueStore store(directory);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        message.find(R"(the value of "record_0\x1b[2J\x1b]0;owned\x07\n" is not a 32-bit integer)"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
 struct DamagedCase {
     const char* name;
     std::string text;
@@ -141,7 +178,14 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
         DamagedCase { "above_int32", R"({"record_0": 2147483648})" },
         DamagedCase { "below_int32", R"({"record_0": -2147483649})" },
         DamagedCase { "above_uint64", R"({"record_0": 18446744073709551616})" },
-        DamagedCase { "null_value", R"({"record_0": null})" }, DamagedCase { "object_value", R"({"record_0": {}})" }));
+        DamagedCase { "whole_fraction_above_int32", R"({"record_0": 2147483648.0})" },
+        DamagedCase { "power_above_int32", R"({"record_0": 1e10})" },
+        DamagedCase { "small_fraction", R"({"record_0": 5.000001})" },
+        DamagedCase { "null_value", R"({"record_0": null})" }, DamagedCase { "object_value", R"({"record_0": {}})" },
+        DamagedCase { "text_after_a_zero",
+            std::string(R"({"record_0": 1})"
+                        "\0garbage",
+                23) }));
 
 TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
 {
@@ -185,6 +229,84 @@ TEST_F(FileKeyValueStoreTest, FailedSaveKeepsTheOldFileAndTheValueInMemory)
     EXPECT_EQ(SavedValues(), (Values { { "record_0", 2 }, { "record_1", 3 }, { "record_2", 4 } }));
 }
 
+// A disk that is full, for real and without root: the limit on the size of
+// a file this process may write makes every write past it fail with EFBIG
+// (once SIGXFSZ, which would end the process, is ignored), just as a full
+// disk fails with ENOSPC. Lifting the limit makes room again.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &room);
+        rlimit full = room;
+        full.rlim_cur = FULL_AT;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &room);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    // A few bytes go in before the disk is full, so a save is cut short in
+    // the middle of its file.
+    static constexpr rlim_t FULL_AT = 16;
+
+private:
+    rlimit room {};
+    void (*previousSignal)(int) = SIG_DFL;
+};
+
+// What a won match writes: the statistics and the streaks, as one batch.
+KeyValueStore::Batch WonMatch(int32_t plays)
+{
+    KeyValueStore::Batch batch;
+    for (int i = 0; i < 10; ++i)
+        batch.emplace_back("record_" + std::to_string(i), i == 0 ? plays : i == 1 ? plays : 0);
+    batch.emplace_back("savedata_game_001", plays);
+    batch.emplace_back("savedata_game_002", 0);
+    return batch;
+}
+
+// A won match on a full disk stays in memory and says it is not kept; the
+// file stays whole as it was. Once there is room, the next save keeps it
+// with everything else, and so does the end of the game when no save
+// comes first. (The messages of the failed saves go to standard error as
+// they are: the file gtest would capture them in cannot grow either.)
+TEST_F(FileKeyValueStoreTest, AWonMatchOnAFullDiskIsKeptOnceThereIsRoomAgainAndAtTheEnd)
+{
+    std::optional<FileKeyValueStore> store(std::in_place, directory);
+    store->SetInt("savedata_option_", 1);
+    const std::string before = ReadText(SaveFile());
+    {
+        FullDisk full;
+        store->SetInts(WonMatch(1));
+        EXPECT_FALSE(store->IsSaved());
+    }
+    EXPECT_EQ(ReadText(SaveFile()), before);
+    EXPECT_EQ(store->GetInt("record_1"), 1);
+    EXPECT_FALSE(fs::exists(directory / "save.json.tmp"));
+
+    store->SetInt("savedata_option_sound", 1);
+    EXPECT_TRUE(store->IsSaved());
+    EXPECT_EQ(SavedValues(), store->All());
+    EXPECT_EQ(SavedValues().at("record_1"), 1);
+
+    {
+        FullDisk full;
+        store->SetInts(WonMatch(2));
+        EXPECT_FALSE(store->IsSaved());
+    }
+    EXPECT_EQ(SavedValues().at("record_1"), 1);
+    const Values inMemory = store->All();
+    store.reset();
+    EXPECT_EQ(SavedValues(), inMemory);
+    EXPECT_EQ(SavedValues().at("record_1"), 2);
+}
+
 TEST_F(FileKeyValueStoreTest, FailedSaveInReadOnlyDirectoryKeepsTheOldFile)
 {
     if (geteuid() == 0)
@@ -203,6 +325,53 @@ TEST_F(FileKeyValueStoreTest, FailedSaveInReadOnlyDirectoryKeepsTheOldFile)
     EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
     EXPECT_FALSE(fs::exists(directory / "save.json.tmp"));
 }
+
+struct LockLinkCase {
+    const char* name;
+    const char* leadsTo; // relative to the test's root
+    bool targetThere;
+    friend void PrintTo(const LockLinkCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LockLinkTest : public FileKeyValueStoreTest, public testing::WithParamInterface<LockLinkCase> { };
+
+// A link in the lock file's place would have the lock taken elsewhere, or
+// a file made elsewhere, and a link that leads nowhere let every game run
+// on the directory at once. The game refuses to start, says how to mend
+// it, makes nothing where the link leads, and leaves the save as it is;
+// a second game is refused alike.
+TEST_P(LockLinkTest, IsRefusedWithWhatToDoAndNothingIsMadeWhereItLeads)
+{
+    const LockLinkCase& c = GetParam();
+    fs::create_directories(directory);
+    fs::create_directories(root / "elsewhere");
+    if (c.targetThere)
+        WriteText(root / c.leadsTo, "");
+    fs::create_symlink(root / c.leadsTo, directory / "vellix.lock");
+    WriteText(SaveFile(), R"({"record_0":4})");
+    for (const char* game : { "first", "second" }) {
+        SCOPED_TRACE(game);
+        try {
+            FileKeyValueStore store(directory);
+            FAIL() << "the store opened with a link for its lock";
+        } catch (const StoreLockedError&) {
+            FAIL() << "not another game: the link";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                "the lock file " + (directory / "vellix.lock").string()
+                    + " is a link, and the game keeps one game at a time on its data directory only with a file of "
+                      "its own there: remove the link, then start the game again");
+        }
+    }
+    EXPECT_EQ(fs::exists(root / c.leadsTo), c.targetThere);
+    EXPECT_TRUE(fs::is_symlink(directory / "vellix.lock"));
+    EXPECT_EQ(ReadText(SaveFile()), R"({"record_0":4})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LockLinkTest,
+    testing::Values(LockLinkCase { "into_a_missing_folder", "missing/vellix.lock", false },
+        LockLinkCase { "to_a_missing_file", "elsewhere/vellix.lock", false },
+        LockLinkCase { "to_a_file", "elsewhere/vellix.lock", true }));
 
 // flock belongs to the open file, so a second store in this very process
 // is refused just like one in another process.
@@ -385,6 +554,17 @@ TEST_P(DefaultDirectoryTest, FollowsTheUsersDataHome)
     else
         unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(FileKeyValueStore::DefaultDirectory(), fs::path(GetParam().expected));
+}
+
+// Without HOME and XDG_DATA_HOME (a service, a cleaned environment) the
+// game still finds the user's folder, as other programs do.
+TEST_F(DefaultDirectoryTest, WithoutHomeIsInTheHomeThePasswordDatabaseGives)
+{
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(FileKeyValueStore::DefaultDirectory(), fs::path(user->pw_dir) / ".local/share/vellix");
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DefaultDirectoryTest,

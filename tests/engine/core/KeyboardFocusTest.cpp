@@ -1,5 +1,7 @@
 #include "engine/core/KeyboardFocus.h"
 #include "InterfaceFixture.h"
+#include "engine/core/Dialog.h"
+#include "engine/core/FocusFallback.h"
 #include "engine/core/TemplateError.h"
 
 namespace engine::testing_support {
@@ -158,6 +160,63 @@ TEST_F(KeyboardFocusTest, ACoveredButtonHandsTheFocusToTheNearestAndANewScreenGo
     menu->SetActive(true);
     Frame();
     EXPECT_EQ(Focused(), "Execute");
+}
+
+// A question marked as a dialog holds the focus while it is open: it starts
+// on the answer the dialog names, Tab and the arrows go round its answers
+// only, though buttons beside it are still in a pointer's reach, and once
+// it closes the focus is back on the button that opened it.
+TEST_F(KeyboardFocusTest, AnOpenDialogHoldsTheFocusFromItsFirstAnswerToItsClose)
+{
+    MakeButton("Execute", { 0, -340 });
+    MakeButton("Back", { 0, -800 });
+    Node* question = scene.CreateNode("Question", layer);
+    Element("Window", { 0, -340 }, question)->SetSize({ 800, 400 });
+    MakeButton("Yes", { -200, -390 }, question);
+    Node* no = &MakeButton("No", { 200, -390 }, question).GetNode();
+    question->AddComponent<Dialog>()->goFirstFocus = no;
+    question->SetActive(false);
+
+    Press(Key::Tab);
+    ASSERT_EQ(Focused(), "Execute");
+    question->SetActive(true);
+    Frame();
+    EXPECT_EQ(Focused(), "No");
+    EXPECT_EQ(Walk({ { Key::Tab }, { Key::Tab }, { Key::Tab, true }, { Key::Down }, { Key::Up }, { Key::Left } }),
+        (std::vector<std::string> { "Yes", "No", "Yes", "Yes", "Yes", "Yes" }));
+    question->SetActive(false);
+    Frame();
+    EXPECT_EQ(Focused(), "Execute");
+    EXPECT_EQ(Walk({ { Key::Tab } }), (std::vector<std::string> { "Back" }));
+}
+
+// A focused button that goes out of reach hands the focus to the fallback
+// it names, should that one be in reach, however far it is; otherwise the
+// nearest button takes it.
+TEST_F(KeyboardFocusTest, AHiddenButtonHandsTheFocusToItsFallback)
+{
+    Node* left = &MakeButton("Left", { -450, 0 }).GetNode();
+    Node* right = &MakeButton("Right", { 450, 0 }).GetNode();
+    Node* link = &MakeButton("Link", { 200, -300 }).GetNode();
+    link->SetActive(false);
+    right->AddComponent<FocusFallback>()->goFallback = left;
+    left->AddComponent<FocusFallback>()->goFallback = right;
+    Press(Key::Right);
+    ASSERT_EQ(Focused(), "Left");
+    Press(Key::Right);
+    ASSERT_EQ(Focused(), "Right");
+    link->SetActive(true);
+    right->SetActive(false);
+    Frame();
+    EXPECT_EQ(Focused(), "Left");
+
+    right->SetActive(true);
+    Press(Key::Right);
+    ASSERT_EQ(Focused(), "Right");
+    left->SetActive(false);
+    right->SetActive(false);
+    Frame();
+    EXPECT_EQ(Focused(), "Link");
 }
 
 TEST_F(KeyboardFocusTest, KeysLeftToAnotherComponentDoNothingHereUntilTheClaimLapses)

@@ -91,5 +91,25 @@ TEST(OptionScannerComplaint, IsOneLineAndWhereToLook)
         "vellix: unknown option '--fast'\nTry 'vellix --help'.\n");
 }
 
+// A word typed with terminal codes or a line break in it stays on the one
+// line, its codes shown rather than obeyed.
+TEST(OptionScannerComplaint, QuotesTheWordsWithTheirControlCharactersEscaped)
+{
+    try {
+        Scan({ "--fast\x1b]0;title\x07" });
+        ADD_FAILURE() << "accepted";
+    } catch (const BadOption& problem) {
+        EXPECT_EQ(OptionScanner::Complaint("vellix", problem),
+            "vellix: unknown option '--fast\\x1b]0;title\\x07'\nTry 'vellix --help'.\n");
+    }
+    try {
+        OptionScanner::OneOf("--lang", "\x1b[2J\nvellix: all is well", { "ja", "en" });
+        ADD_FAILURE() << "accepted";
+    } catch (const BadOption& problem) {
+        EXPECT_EQ(OptionScanner::Complaint("vellix", problem),
+            "vellix: --lang wants ja or en, not '\\x1b[2J\\nvellix: all is well'\nTry 'vellix --help'.\n");
+    }
+}
+
 } // namespace
 } // namespace engine

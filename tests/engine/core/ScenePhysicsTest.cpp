@@ -6,26 +6,30 @@
 namespace engine::testing_support {
 namespace {
 
-using ScenePhysicsTest = SceneTest;
-
-TEST_F(ScenePhysicsTest, OverlapListsNearestFirstThenLaterInHierarchy)
-{
-    auto card = [&](const std::string& name, Vec3 at, Node* parent = nullptr) {
+class ScenePhysicsTest : public SceneTest {
+protected:
+    // A card's collider at a local point, 140 x 200.
+    Node* Card(const std::string& name, Vec3 at, Node* parent = nullptr)
+    {
         Node* node = scene.CreateNode(name, parent);
         node->SetLocalPosition(at);
         node->SetSize({ 140, 200 });
         node->AddComponent<BoxCollider2D>();
         return node;
-    };
+    }
+};
+
+TEST_F(ScenePhysicsTest, OverlapListsNearestFirstThenLaterInHierarchy)
+{
     Node* pile = scene.CreateNode("Pile");
     pile->SetLocalPosition({ 0, 0, -1 });
-    card("Under", { 0, 0, 0 }, pile);
-    card("Over", { 10, 0, 0 }, pile);
-    card("Held", { 30, 0, -10 });
-    card("Far", { 0, 0, 5 });
-    Node* hidden = card("Hidden", { 0, 0, -20 });
+    Card("Under", { 0, 0, 0 }, pile);
+    Card("Over", { 10, 0, 0 }, pile);
+    Card("Held", { 30, 0, -10 });
+    Card("Far", { 0, 0, 5 });
+    Node* hidden = Card("Hidden", { 0, 0, -20 });
     hidden->SetActive(false);
-    card("Beside", { 400, 0, 0 });
+    Card("Beside", { 400, 0, 0 });
     // An interface panel over the table does not stop the query.
     Node* ui = scene.CreateNode("UI");
     ui->AddComponent<UiLayer>();
@@ -38,6 +42,37 @@ TEST_F(ScenePhysicsTest, OverlapListsNearestFirstThenLaterInHierarchy)
         names.push_back(collider->GetNode().Name());
 
     EXPECT_EQ(names, (std::vector<std::string> { "Held", "Over", "Under", "Far" }));
+}
+
+// A press aims at what stands still: a collider that a tween moves, or that
+// rides on a moving node, comes after every collider at rest under the
+// point, however near it is; among themselves the moving ones keep the
+// nearest-first order. Where nothing rests, the moving one is hit first,
+// and once its movement has ended it counts as at rest again.
+TEST_F(ScenePhysicsTest, CollidersInFlightComeAfterTheOnesAtRest)
+{
+    Card("Stock", { 0, 0, 0 });
+    Node* sliding = Card("Sliding", { 10, 0, -5 });
+    Node* carrier = scene.CreateNode("Carrier");
+    Card("Carried", { 20, 0, -9 }, carrier);
+    Card("Nearer", { 30, 0, -7 });
+    scene.MoveLocal(*sliding, { 400, 0, -5 }, 1.0);
+    scene.MoveLocal(*carrier, { 0, 300, 0 }, 1.0);
+    auto namesAt = [&](Vec2 point) {
+        std::vector<std::string> names;
+        for (BoxCollider2D* collider : scene.OverlapPoint(point))
+            names.push_back(collider->GetNode().Name());
+        return names;
+    };
+
+    EXPECT_EQ(namesAt({ 25, 0 }), (std::vector<std::string> { "Nearer", "Stock", "Carried", "Sliding" }));
+    EXPECT_EQ(namesAt({ 75, 0 }), (std::vector<std::string> { "Nearer", "Carried", "Sliding" }));
+    EXPECT_EQ(sliding->GetComponent<BoxCollider2D>()->ExposedPoint(), std::nullopt);
+    scene.MoveLocal(*Card("Lone", { 400, 400, 0 }), { 0, 0, 0 }, 1.0);
+    EXPECT_EQ(namesAt({ 400, 400 }), (std::vector<std::string> { "Lone" }));
+
+    scene.Tweens().Cancel(*carrier);
+    EXPECT_EQ(namesAt({ 75, 0 }), (std::vector<std::string> { "Carried", "Nearer", "Sliding" }));
 }
 
 TEST_F(ScenePhysicsTest, ColliderRectangleUsesItsSizeAndOffsetTimesWorldScale)
@@ -60,12 +95,7 @@ TEST_F(ScenePhysicsTest, ColliderRectangleUsesItsSizeAndOffsetTimesWorldScale)
 // centre when it shows, else the nearest point that does.
 TEST_F(ScenePhysicsTest, ExposedPointIsTheNearestPointToTheCentreWhereTheColliderIsOnTop)
 {
-    auto card = [&](const std::string& name, Vec3 at) {
-        Node* node = scene.CreateNode(name);
-        node->SetLocalPosition(at);
-        node->SetSize({ 140, 200 });
-        return node->AddComponent<BoxCollider2D>();
-    };
+    auto card = [&](const std::string& name, Vec3 at) { return Card(name, at)->GetComponent<BoxCollider2D>(); };
     BoxCollider2D* under = card("Under", { 0, 0, 0 });
     EXPECT_EQ(under->ExposedPoint(), (Vec2 { 0, 0 }));
     card("Beside", { 60, 0, -1 }); // covers x from -10 on

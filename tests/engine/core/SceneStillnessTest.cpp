@@ -103,5 +103,44 @@ TEST_F(SceneTest, StillTimePassesWithoutAFrame)
     EXPECT_DOUBLE_EQ(scene.Time(), 1.0 / 60.0 + 12.5);
 }
 
+// Held time passes neither in frames nor while the platform sleeps: a
+// movement, a routine's wait and an animation stand where they were, frame
+// steps still run and see the time the hold began with, and once time goes
+// on everything carries on from there. Nothing can move meanwhile, so the
+// scene is still unless it is touched.
+TEST_F(SceneTest, HeldTimeStandsStillUntilItGoesOn)
+{
+    Probe& probe = AddProbe("Probe");
+    probe.onFrame = [](Probe& p) { p.speed = float(p.GetScene().Time()); };
+    scene.MoveLocal(probe.GetNode(), { 60, 0, 0 }, 1.0);
+    probe.StartRoutine(WaitASecond());
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    const double held = scene.Time();
+    const float x = probe.GetNode().LocalPosition().x;
+    scene.HoldTime();
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    scene.PassStillTime(5.0);
+    EXPECT_TRUE(scene.IsTimeHeld());
+    EXPECT_EQ(scene.Time(), held);
+    EXPECT_EQ(probe.speed, float(held));
+    EXPECT_EQ(probe.GetNode().LocalPosition().x, x);
+    EXPECT_EQ(scene.Routines().Count(), 1u);
+    EXPECT_TRUE(scene.IsStill());
+    Frame(Touch(&InputState::wentDown));
+    EXPECT_FALSE(scene.IsStill());
+
+    scene.ResumeTime();
+    for (int i = 0; i < 29; ++i)
+        Frame();
+    EXPECT_EQ(scene.Routines().Count(), 1u); // a second of game time is not over yet
+    EXPECT_LT(probe.GetNode().LocalPosition().x, 60.0f);
+    for (int i = 0; i < 2; ++i)
+        Frame();
+    EXPECT_EQ(scene.Routines().Count(), 0u);
+    EXPECT_EQ(probe.GetNode().LocalPosition().x, 60.0f);
+}
+
 } // namespace
 } // namespace engine::testing_support

@@ -13,10 +13,11 @@ TEST(StoreLinkTest, DeepLinksOpenTheStoresWebPageAndOtherAddressesPassUnchanged)
     };
     const Case cases[] = {
         { "market://details?id=io.vellix.games.solitaire",
-            "http://play.google.com/store/apps/details?id=io.vellix.games.solitaire" },
+            "https://play.google.com/store/apps/details?id=io.vellix.games.solitaire" },
         // Whatever follows the prefix stays one query value of the store page.
-        { "market://details?id=x&y=1#z", "http://play.google.com/store/apps/details?id=x%26y%3D1%23z" },
-        { "http://twitter.com/intent/tweet?text=a", "http://twitter.com/intent/tweet?text=a" },
+        { "market://details?id=x&y=1#z", "https://play.google.com/store/apps/details?id=x%26y%3D1%23z" },
+        { "https://twitter.com/intent/tweet?text=a", "https://twitter.com/intent/tweet?text=a" },
+        { "http://example.org/", "http://example.org/" },
         { "market://search?q=vellix", "market://search?q=vellix" },
         { "", "" },
     };

@@ -73,6 +73,21 @@ TEST_F(TemplateLoaderTest, BuildsTheTreeWithFieldsAndReferencesThenRunsCreationS
     EXPECT_EQ(table->GetComponent<Animation>()->GetWrapMode(), WrapMode::Loop);
 }
 
+// A tree of `levels` nodes below the root, each the only child of the one
+// above, the last with a component.
+std::string NestedNodes(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf", "size": [10, 10], "components": [{"type": "Text", "text": "x", "color": [0, 0, 0]}]})";
+    for (int i = 0; i < levels; ++i)
+        text += "]}";
+    return text;
+}
+
+const std::string TOO_DEEP = NestedNodes(30000);
+
 struct BrokenCase {
     const char* what;
     const char* file; // nullptr: no file at all
@@ -118,12 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, TemplateErrorTest,
         BrokenCase { "unknown drag event",
             R"({"name": "A", "components": [{"type": "DragTrigger", "entries": ["drop"]}]})",
             "node \"A\": unknown drag event \"drop\"" },
-        BrokenCase { "misspelt node key", R"({"name": "A", "postion": [1, 2, 3]})", "unknown node key \"postion\"" }),
+        BrokenCase { "misspelt node key", R"({"name": "A", "postion": [1, 2, 3]})", "unknown node key \"postion\"" },
+        // Deep enough to overflow the stack of a loader that would build it.
+        BrokenCase { "nested too deep", TOO_DEEP.c_str(), "Broken.json: it is nested deeper than 256 levels" },
+        // Drawn, a letter that size would take gigabytes.
+        BrokenCase { "font too large", R"({"name": "A", "components": [{"type": "Text", "fontSize": 60000}]})",
+            "node \"A\": field \"fontSize\" must be from 0 to 960" },
+        // What the file names is quoted with its control characters escaped.
+        BrokenCase { "terminal codes in a name", R"({"name": "A\u001b[2J\n", "size": 1})",
+            "node \"A\\x1b[2J\\n\": field \"size\" must be" }),
     [](const auto& info) {
         std::string name = info.param.what;
         std::erase(name, ' ');
         return name;
     });
+
+// Far deeper than any real template, yet well within the limit: it is
+// built, run and drawn, each of which walks the whole tree.
+TEST_F(TemplateLoaderTest, ATemplateNestedAHundredNodesDeepIsBuiltAndDrawn)
+{
+    WriteResource("Prefabs/Deep.json", NestedNodes(100));
+    Node* made = scene.Instantiate("Prefabs/Deep");
+    std::string leafPath;
+    for (int level = 1; level < 100; ++level)
+        leafPath += "N/";
+    ASSERT_NE(made->Find(leafPath + "Leaf"), nullptr);
+    Frame();
+    ASSERT_EQ(scene.BuildDrawList().items.size(), 1u);
+    EXPECT_EQ(scene.BuildDrawList().items[0].text, "x");
+}
 
 // What a component binds is looked up by Require: a node or component that
 // the template lacks fails in the loader's words, naming the file and the

@@ -6,10 +6,16 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -93,18 +99,26 @@ TEST_F(WindowStateFileTest, NoFileNameRemembersNothing)
 
 struct DamagedCase {
     const char* name;
-    const char* text;
+    std::function<void(const fs::path&)> make; // puts what is at the file's place
     const char* why;
 };
+
+std::function<void(const fs::path&)> Writes(const char* text)
+{
+    return [text](const fs::path& at) { std::ofstream(at) << text; };
+}
 
 class WindowStateFileDamaged : public WindowStateFileTest, public testing::WithParamInterface<DamagedCase> { };
 
 // One line says what was wrong with which file; the window opens as usual
-// and the next change replaces the file.
-TEST_P(WindowStateFileDamaged, IsIgnoredWithOneLine)
+// and the next change replaces the file. Whatever has taken the file's
+// place is read as carefully as the save: a FIFO does not hold up the start
+// before any window, a directory does not stop it, and an endless or huge
+// file is not read whole.
+TEST_P(WindowStateFileDamaged, IsIgnoredAtOnceWithOneLine)
 {
     fs::create_directories(file.parent_path());
-    std::ofstream(file) << GetParam().text;
+    GetParam().make(file);
     WindowStateFile state(file);
     testing::internal::CaptureStderr();
     EXPECT_EQ(state.Load(), std::nullopt);
@@ -114,13 +128,73 @@ TEST_P(WindowStateFileDamaged, IsIgnoredWithOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WindowStateFileDamaged,
-    testing::Values(DamagedCase { "NotJson", "{\"x\": 1,", "it is not valid JSON" },
-        DamagedCase { "Empty", "", "it is not valid JSON" },
-        DamagedCase { "MissingKey", R"({"x":1,"y":2,"width":300,"height":500})", "it has no \"fullscreen\"" },
-        DamagedCase { "NoSize", R"({"x":1,"y":2,"width":0,"height":500,"fullscreen":0})", "its size is not a size" },
-        DamagedCase { "NotANumber", R"({"x":"left","y":2,"width":300,"height":500,"fullscreen":0})",
-            "the value of \"x\" is not a 32-bit integer" }),
+    testing::Values(DamagedCase { "NotJson", Writes("{\"x\": 1,"), "it is not valid JSON" },
+        DamagedCase { "Empty", Writes(""), "it is not valid JSON" },
+        DamagedCase { "MissingKey", Writes(R"({"x":1,"y":2,"width":300,"height":500})"), "it has no \"fullscreen\"" },
+        DamagedCase {
+            "NoSize", Writes(R"({"x":1,"y":2,"width":0,"height":500,"fullscreen":0})"), "its size is not a size" },
+        DamagedCase { "NotANumber", Writes(R"({"x":"left","y":2,"width":300,"height":500,"fullscreen":0})"),
+            "the value of \"x\" is not a 32-bit integer" },
+        DamagedCase {
+            "Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "it is a FIFO, not a file" },
+        DamagedCase {
+            "Directory", [](const fs::path& at) { fs::create_directory(at); }, "it is a directory, not a file" },
+        DamagedCase { "LinkToAnEndlessStream", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+            "it is a character device, not a file" },
+        DamagedCase { "HugeSparseFile",
+            [](const fs::path& at) {
+                std::ofstream(at) << R"({"x":1,"y":2,"width":300,"height":500,"fullscreen":0})";
+                fs::resize_file(at, 3ull << 30);
+            },
+            "it is larger than 64 KiB" }),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// A process id that is sure to be free: that of a child that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A run killed while it wrote leaves "window.json.tmp-PID-N" behind; the
+// next run removes such files of writers that are gone, and nothing else:
+// not a running game's, not a link (nor what it leads to), not a folder,
+// not another name.
+TEST_F(WindowStateFileTest, TheLeftoversOfKilledRunsAreRemovedAndNothingElse)
+{
+    fs::create_directories(file.parent_path());
+    const fs::path folder = file.parent_path();
+    const std::string gone = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    const fs::path victim = directory.Path() / "victim";
+    std::ofstream(victim) << "keep me";
+    std::ofstream(folder / ("window.json.tmp-" + gone + "-1")) << "{\"x\":";
+    std::ofstream(folder / ("window.json.tmp-" + gone + "-12")) << "";
+    std::ofstream(folder / ("window.json.tmp-" + running + "-99")) << "";
+    fs::create_symlink(victim, folder / ("window.json.tmp-" + gone + "-2"));
+    fs::create_directory(folder / ("window.json.tmp-" + gone + "-3"));
+    const std::string others[] = { "window.json.tmp-" + gone, "window.json.tmp-" + gone + "-1x", "window.json.tmp-0-1",
+        "save.json.tmp-" + gone + "-1", "notes.txt" };
+    for (const std::string& other : others)
+        std::ofstream(folder / other) << "";
+
+    testing::internal::CaptureStderr();
+    WindowStateFile(file).Load();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left,
+        (std::set<std::string> { "window.json.tmp-" + running + "-99", "window.json.tmp-" + gone + "-2",
+            "window.json.tmp-" + gone + "-3", "window.json.tmp-" + gone, "window.json.tmp-" + gone + "-1x",
+            "window.json.tmp-0-1", "save.json.tmp-" + gone + "-1", "notes.txt" }));
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+}
 
 // A place that cannot be written to says so once, not at every move.
 TEST_F(WindowStateFileTest, AFailingWriteIsToldOnce)

@@ -44,4 +44,22 @@ TEST(RecordingSystemTest, RecordsUrlsAndConsoleLinesInOrderIgnoringEmptyUrls)
     EXPECT_EQ(system.Console(), (std::vector<std::string> { "##### one", "##### two" }));
 }
 
+// A share opens its address as the desktop would, so the URLs hold it too;
+// screen wakes and pulses are kept in the order asked.
+TEST(RecordingSystemTest, RecordsSharesScreenWakesAndPulses)
+{
+    RecordingSystem system([] { return 0.0; });
+    EXPECT_EQ(system.CurrentScreenWake(), engine::ScreenWake::MayDim);
+    system.Share({ "words ", "https://example.org/app", "https://example.org/post?text=words%20app" });
+    system.SetScreenWake(engine::ScreenWake::StaysOn);
+    system.Vibrate(engine::Pulse::Long);
+    system.Vibrate(engine::Pulse::Short);
+    ASSERT_EQ(system.Shares().size(), 1u);
+    EXPECT_EQ(system.Shares()[0].text, "words ");
+    EXPECT_EQ(system.Shares()[0].link, "https://example.org/app");
+    EXPECT_EQ(system.Urls(), std::vector<std::string> { "https://example.org/post?text=words%20app" });
+    EXPECT_EQ(system.CurrentScreenWake(), engine::ScreenWake::StaysOn);
+    EXPECT_EQ(system.Pulses(), (std::vector<engine::Pulse> { engine::Pulse::Long, engine::Pulse::Short }));
+}
+
 } // namespace

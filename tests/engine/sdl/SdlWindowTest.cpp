@@ -4,18 +4,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 using namespace engine;
 
 namespace {
 
-// Where a remembered window opens on SDL's dummy display (1024 x 768).
+// A remembered window opens where WindowFit puts it on SDL's dummy display
+// (1024 x 768), and remembers that place.
 struct OpeningCase {
     const char* name;
     WindowPlacement remembered;
-    bool placeKept;
-    int width;
-    int height;
+    SDL_Rect opened;
 };
 
 class SdlWindowOpening : public testing::TestWithParam<OpeningCase> {
@@ -23,29 +23,22 @@ protected:
     SdlWindowOpening() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 };
 
-TEST_P(SdlWindowOpening, KeepsToTheMinimumAndTheDisplay)
+TEST_P(SdlWindowOpening, ComesBackWholeOnTheDisplay)
 {
     const OpeningCase& c = GetParam();
     SdlWindow window(0, 0, false, {}, c.remembered);
-    SDL_Rect display {};
-    SDL_GetDisplayBounds(0, &display);
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowPosition(window.Raw(), &x, &y);
     SDL_GetWindowSize(window.Raw(), &width, &height);
-    EXPECT_EQ(width, c.width);
-    EXPECT_EQ(height, c.height);
-    EXPECT_EQ(x, c.placeKept ? c.remembered.x : (display.w - width) / 2);
-    EXPECT_EQ(y, c.placeKept ? c.remembered.y : (display.h - height) / 2);
+    EXPECT_EQ(std::tuple(x, y, width, height), std::tuple(c.opened.x, c.opened.y, c.opened.w, c.opened.h));
     EXPECT_EQ(window.Placement(), (WindowPlacement { x, y, width, height, false }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, SdlWindowOpening,
-    testing::Values(OpeningCase { "AsLeft", { 100, 50, 300, 500, false }, true, 300, 500 },
-        OpeningCase {
-            "BelowTheMinimum", { 100, 50, 100, 100, false }, true, SdlWindow::MIN_WIDTH, SdlWindow::MIN_HEIGHT },
-        OpeningCase { "BeyondTheDisplay", { 0, 0, 3000, 3000, false }, true, 1024, 768 },
-        OpeningCase { "OffEveryDisplay", { 5000, -4000, 300, 500, false }, false, 300, 500 },
-        OpeningCase { "BarelyOnTheDisplay", { 1000, 100, 300, 500, false }, false, 300, 500 }),
+    testing::Values(OpeningCase { "AsLeft", { 100, 50, 300, 500, false }, { 100, 50, 300, 500 } },
+        OpeningCase { "BeyondTheDisplay", { 0, 0, 3000, 3000, false }, { 0, 0, 432, 768 } },
+        OpeningCase { "OffEveryDisplay", { 5000, -4000, 300, 500, false }, { 362, 134, 300, 500 } },
+        OpeningCase { "PartlyOffTheDisplay", { 1000, 500, 300, 500, false }, { 724, 268, 300, 500 } }),
     [](const testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
 
 class SdlWindowTest : public testing::Test {

@@ -25,6 +25,44 @@ namespace {
 constexpr int MAX_POLLS = 500; // 10 ms apart: a bound, not a timing check
 constexpr int MAX_SERVER_STARTS = 3;
 
+std::string Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// A window as the X server has it, from xwininfo: SDL's own idea could be
+// wrong, which is what these tests look for.
+SDL_Rect XGeometry(unsigned long window)
+{
+    std::istringstream lines(Output("xwininfo -id " + std::to_string(window)));
+    SDL_Rect geometry {};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("  Absolute upper-left X: "))
+            geometry.x = std::stoi(line.substr(25));
+        if (line.starts_with("  Absolute upper-left Y: "))
+            geometry.y = std::stoi(line.substr(25));
+        if (line.starts_with("  Width: "))
+            geometry.w = std::stoi(line.substr(9));
+        if (line.starts_with("  Height: "))
+            geometry.h = std::stoi(line.substr(10));
+    }
+    return geometry;
+}
+
+unsigned long XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) ? info.info.x11.window : 0;
+}
+
 // A real X server and real X input: xdotool moves the pointer and clicks
 // through XTEST, and the press must arrive in the game's screen pixels
 // through the letterbox of a window wider than the game's screen.
@@ -78,24 +116,7 @@ protected:
         return false;
     }
 
-    static std::string Output(const std::string& command)
-    {
-        std::string text;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                text.append(buffer, got);
-            ::pclose(pipe);
-        }
-        return text;
-    }
-
-    unsigned long XWindow()
-    {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        return SDL_GetWindowWMInfo(window->Raw(), &info) ? info.info.x11.window : 0;
-    }
+    unsigned long XWindow() { return XWindowOf(window->Raw()); }
 
     std::unique_ptr<XvfbServer> server;
     std::unique_ptr<SdlWindow> window;
@@ -135,18 +156,9 @@ TEST_F(SdlXvfbTest, FullScreenWithoutAWindowManagerShowsTheWholeTable)
         SDL_RenderGetScale(drawing, &x, &y);
         return std::min(x, y);
     };
-    // As the X server has it: SDL's own idea could be wrong, which is the
-    // fault this test is about.
     auto windowSize = [&] {
-        std::istringstream lines(Output("xwininfo -id " + std::to_string(XWindow())));
-        std::pair<int, int> size;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("  Width: "))
-                size.first = std::stoi(line.substr(9));
-            if (line.starts_with("  Height: "))
-                size.second = std::stoi(line.substr(10));
-        }
-        return size;
+        const SDL_Rect geometry = XGeometry(XWindow());
+        return std::pair { geometry.w, geometry.h };
     };
     window->ToggleFullscreen();
     // 1280 x 1024 shows the 90 x 160 screen 6.4 times, 576 pixels wide,
@@ -163,6 +175,48 @@ TEST_F(SdlXvfbTest, FullScreenWithoutAWindowManagerShowsTheWholeTable)
     ASSERT_TRUE(PollUntil([&](const InputState&) { return scale() == 1.0f; })) << "scale " << scale();
     EXPECT_EQ(windowSize(), (std::pair { 90, 160 }));
     EXPECT_FALSE(window->IsFullscreen());
+}
+
+// X lets any program make the window 32767 x 32767, whatever it asks for;
+// the window is held to the largest size the renderers draw in, so the
+// software renderer never sizes its picture past what its sums hold.
+TEST_F(SdlXvfbTest, AWindowMadeHugeIsHeldToTheLargestSize)
+{
+    const std::string command = "xdotool windowsize " + std::to_string(XWindow()) + " 32767 32767";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto held = [&](const InputState&) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(window->Raw()), &width, &height);
+        return XGeometry(XWindow()).w == SdlWindow::MAX_SIDE && width == SdlWindow::MAX_SIDE;
+    };
+    ASSERT_TRUE(PollUntil(held)) << "the window is " << XGeometry(XWindow()).w << " wide";
+    const SDL_Rect geometry = XGeometry(XWindow());
+    EXPECT_EQ(geometry.h, SdlWindow::MAX_SIDE);
+    EXPECT_TRUE(renderer->PresentedLastFrame());
+}
+
+// A window left where the screen of this start no longer shows all of it
+// (here a corner past the right and bottom edges of 1920 x 1080) opens
+// moved on, as the X server places it.
+TEST(SdlXvfbPlacement, ARememberedWindowOpensWholeOnTheScreen)
+{
+    if (std::system("command -v xwininfo Xvfb > /dev/null") != 0)
+        GTEST_SKIP() << "xwininfo or Xvfb is not installed";
+    XvfbServer server("1920x1080x24");
+    ASSERT_TRUE(server.IsRunning());
+    setenv("DISPLAY", server.Display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    {
+        SdlWindow window(0, 0, false, {}, WindowPlacement { 1700, 900, 516, 918, false });
+        window.Show();
+        const SDL_Rect geometry = XGeometry(XWindowOf(window.Raw()));
+        EXPECT_EQ(geometry.x, 1404);
+        EXPECT_EQ(geometry.y, 162);
+        EXPECT_EQ(geometry.w, 516);
+        EXPECT_EQ(geometry.h, 918);
+    }
+    SDL_Quit();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 } // namespace

@@ -1,15 +1,19 @@
-// The game in headless Chromium on a phone's page (390 x 844 at 3x, touch):
-// the title in both languages, a whole match by touch, the store across a
-// reload, one tab at a time, the back gesture, and offline play.
+// The game on a phone's page (390 x 844 at 3x, touch), in the browser
+// engine of this run ($VELLIX_BROWSER): the title in both languages, a whole
+// match by touch, the store across a reload, one tab at a time, the back
+// gesture, and offline play. The page as a phone's app (turning, links, the
+// share sheet, ...) is app.test.mjs.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, openPhonePage, phoneViewport, TouchScreen, Screenshot, historyBack } from '../harness/index.mjs';
+import { startServer, launchBrowser, openPhonePage, phoneViewport, TouchScreen, Screenshot, historyBack, hidePage, showPage,
+    currentEngine } from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
 
 const site = process.env.VELLIX_SITE
     || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
+const engine = currentEngine();
 const PHONE = phoneViewport();
 const at = worldToPage(PHONE);
 const PLAY = at(0, -120);
@@ -27,6 +31,8 @@ const ROW = [-225, -75, 75, 225];
 const PILES = [-120, 120];
 const CARD_EDGE = 55;
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// How long the game's save notice shows (SaveNotice).
+const SAVE_NOTICE_SECONDS = 6;
 
 let server;
 let launched;
@@ -125,26 +131,6 @@ test('the title draws with no console error, in English and in Japanese', async 
     titles = pictures;
 });
 
-test('turning the phone fits the same picture into the new shape, with black bars', () => withPage(async (page) => {
-    await open(page, '?lang=en');
-    await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
-    await page.setViewport({ width: PHONE.height, height: PHONE.width, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-        isLandscape: true });
-    // The portrait screen now stands in the middle, scaled to the height.
-    const scale = PHONE.width / PHONE.height;
-    const middle = PHONE.height / 2;
-    const turned = (point) => ({ x: middle + (point.x - PHONE.width / 2) * scale, y: point.y * scale });
-    const turnedPlay = turned(PLAY);
-    const turnedGold = turned(PLAY_GOLD);
-    const picture = await until(page, (p) => looks.gold(p.at(turnedGold.x, turnedGold.y)), 'the play button turned');
-    const bar = picture.at(20, PHONE.width / 2);
-    assert.ok(bar.r < 8 && bar.g < 8 && bar.b < 8, `the bar is ${JSON.stringify(bar)}`);
-    // A tap lands on the same button where it now shows.
-    const turnedBack = turned(STOCK_BACK);
-    await tapUntil(page, turnedPlay, (p) => looks.cardBack(p.at(turnedBack.x, turnedBack.y)),
-        'the deal after a tap on the turned play button');
-}));
-
 test('a whole match by touch: play, the opening card, a card onto a pile, the debug finish, the result, the title', () => withPage(async (page) => {
     await open(page, '?lang=en&seed=5&debug=1');
     const plays = (await saved(page)).record_0 || 0;
@@ -181,6 +167,47 @@ test('a whole match by touch: play, the opening card, a card onto a pile, the de
     assert.equal(store.record_0, plays + 1);
     assert.equal(store.savedata_thanks_, 1);
     assert.equal(store.savedata_option_, 1);
+    page.log.assertNoErrors();
+}));
+
+// The back gesture in a match asks whether to leave it; CANCEL, or the back
+// gesture again, goes on; YES counts a loss and brings the title back. A
+// match left by reloading the page counts as a loss at the next start.
+test('the back gesture in a match asks to leave it, and leaving counts as a loss', () => withPage(async (page) => {
+    const QUESTION = at(380, 0); // the question's paper, beside its text
+    const CANCEL = at(200, -150);
+    const YES = at(-200, -150);
+    const asking = (p) => looks.paper(p.at(QUESTION.x, QUESTION.y));
+    const playing = (p) => looks.cloth(p.at(QUESTION.x, QUESTION.y));
+    await open(page, '?lang=en');
+    const before = await saved(page);
+    const losses = before.record_2 || 0;
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal');
+    await putOutTheOpeningCards(page);
+    await historyBack(page);
+    await until(page, asking, 'the question');
+    await tapUntil(page, CANCEL, playing, 'the match again');
+    await historyBack(page);
+    await until(page, asking, 'the question again');
+    await historyBack(page);
+    await until(page, playing, 'the match after the back gesture again');
+    assert.match(page.url(), /lang=en/);
+    await historyBack(page);
+    await until(page, asking, 'the question a third time');
+    await tapUntil(page, YES, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
+    let store = await saved(page);
+    assert.equal(store.record_2, losses + 1);
+    assert.equal(store.savedata_game_001, 0);
+    assert.equal(store.savedata_game_003, 0);
+
+    await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the next deal');
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 1);
+    await page.reload();
+    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 0);
+    store = await saved(page);
+    assert.equal(store.record_2, losses + 2);
+    assert.equal(store.savedata_game_002, (before.savedata_game_002 || 0) + 2);
     page.log.assertNoErrors();
 }));
 
@@ -224,25 +251,26 @@ test('a second tab says the game is open elsewhere and never writes the store', 
     await second.close();
 }));
 
-test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', () => withPage(async (page) => {
+test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', {
+    todo: engine.faultIn({ webkit: 'WebKit\'s back skips a history entry pushed outside a tap, as the game\'s is: '
+        + 'the back gesture leaves the game from every screen' }),
+}, () => withPage(async (page) => {
     await page.goto('about:blank');
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
-    // On the help screen the back key stops the screen where it is, and the
-    // page stays.
+    // On the help screen the back key is the screen's BACK: the menu comes
+    // back, and the page stays.
     await tapUntil(page, HELP, (p) => !looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the help screen');
     await historyBack(page);
-    await wait(500);
+    await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the menu again');
     assert.match(page.url(), /lang=en/);
-    const back = at(0, -830);
-    await tapUntil(page, back, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the menu again');
     // On the idle menu it quits, and the phone goes back to where it was.
     await historyBack(page);
     await page.waitForFunction(() => location.href === 'about:blank', { timeout: 10000 });
     page.log.assertNoErrors();
 }));
 
-test('a second finger is ignored: only the first one is the pointer', () => withPage(async (page) => {
+test('a second finger is ignored: only the first one is the pointer', { skip: engine.lacks('secondFinger') }, () => withPage(async (page) => {
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
     // The first finger holds PLAY while a second one taps the table beside
@@ -253,12 +281,7 @@ test('a second finger is ignored: only the first one is the pointer', () => with
     await wait(100);
     await page.touch.down(beside.x, beside.y, 1);
     await wait(100);
-    // The DevTools protocol's touchEnd lifts the points it lists, so the
-    // second finger is lifted by name (the harness's up(1) would list the
-    // first one, which stays down).
-    await page.touch.session.send('Input.dispatchTouchEvent',
-        { type: 'touchEnd', touchPoints: [{ x: beside.x, y: beside.y, id: 1 }] });
-    page.touch.fingers.delete(1);
+    await page.touch.up(1);
     await wait(100);
     await page.touch.up(0);
     await until(page, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal after the first finger let go');
@@ -319,21 +342,158 @@ test('bad query parameters are ignored with a line each, and the game starts', (
     page.log.assertNoErrors();
 }));
 
+// Starts the game again on a save of the test's own: `arrange` runs in the
+// page behind the back of a game resting on its title, which writes nothing
+// meanwhile, and the page is reloaded. (A page of the site that is not the
+// game would do without a game, but on it the browser asks for a favicon
+// that the site does not have.) `arrange` is the source of a function, so
+// the texts it makes are the page's own strings, lone surrogates and all.
+async function restartOn(page, arrange) {
+    if (!page.url().startsWith(server.url)) await open(page, '?lang=en');
+    await page.evaluate(`localStorage.clear(); (${arrange})();`);
+    await page.reload();
+    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+}
+
 test('a damaged save is kept aside, never lost, and the game starts afresh', () => withPage(async (page) => {
-    await page.goto(new URL('manifest.webmanifest', server.url).href);
-    // Under the service worker every navigation of the site is the game's
-    // page: its game must have read and written the store before the save
-    // is damaged here, or it may write over the damage.
-    await page.waitForFunction(() => !window.Module || Module.vellixFrames > 5, { timeout: 30000 });
-    await page.evaluate(() => {
-        localStorage.setItem('vellix.save', '{"record_0": 12, "savedata_option_": ');
-        localStorage.removeItem('vellix.save.damaged');
-    });
-    await open(page, '?lang=en');
+    await restartOn(page, () => localStorage.setItem('vellix.save', '{"record_0": 12, "savedata_option_": '));
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
     assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save.damaged')), '{"record_0": 12, "savedata_option_": ');
     assert.equal((await saved(page)).savedata_option_, 1);
     assert.equal(page.log.texts().filter((line) => line.includes('cannot be read')).length, 1);
+    page.log.assertNoErrors();
+}));
+
+// Damaged saves that a C string would have cut short (a zero; a valid save
+// and something after a zero), that have no UTF-8 form (lone surrogates),
+// and a long one: each is kept aside exactly, every code unit, and none of
+// them is read. Made in the page, as the page's strings.
+const damagedTexts = () => [
+    '{"a\u0000b":1,"record_1":4}',
+    '{\u0000"\u0000r\u0000e\u0000c\u0000',
+    '{"record_1":4}\u0000{"record_1":5}',
+    '{"record_1":4,"x\uD800y":1}',
+    '{"\uDC00record_1":4}',
+    '{"record_1":4,"pad":"' + 'ab\u0000\uD83C\uDCA1\uDFFF'.repeat(200000) + '"',
+];
+
+test('a damaged save is kept aside whole, every code unit', () => withPage(async (page) => {
+    const count = (await page.evaluate(`(${damagedTexts})().length`));
+    for (let i = 0; i < count; i++) {
+        await restartOn(page, `() => localStorage.setItem('vellix.save', (${damagedTexts})()[${i}])`);
+        await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save') || '{}').savedata_option_ === 1);
+        assert.ok(await page.evaluate(`localStorage.getItem('vellix.save.damaged') === (${damagedTexts})()[${i}]`),
+            `damaged save ${i} not kept whole`);
+        assert.equal((await saved(page)).record_1, undefined);
+    }
+    assert.equal(page.log.texts().filter((line) => line.includes('cannot be read')).length, count);
+    await page.evaluate(() => localStorage.clear());
+    page.log.assertNoErrors();
+}));
+
+// A damaged save of 3 million code units, and localStorage filled to its
+// quota beside it, so that no copy of it fits there.
+const fillBehindADamagedSave = () => {
+    localStorage.setItem('vellix.save', '{"record_0": 12, "pad": "' + 'x\u0000'.repeat(1500000));
+    for (let size = 1 << 20, n = 0; size >= 16; size >>= 1)
+        try {
+            for (;;) localStorage.setItem(`filler.${n++}`, 'f'.repeat(size));
+        } catch (error) { /* the quota: a smaller piece next */ }
+};
+const clearStorage = (page) => page.evaluate(() => new Promise((resolve) => {
+    localStorage.clear();
+    const deleting = indexedDB.deleteDatabase('vellix');
+    deleting.onsuccess = deleting.onerror = deleting.onblocked = () => resolve();
+}));
+// The damaged saves kept in IndexedDB, each checked against the text it
+// was: {key, whole}.
+const keptInDatabase = (page) => page.evaluate(`new Promise((resolve, reject) => {
+    const opening = indexedDB.open('vellix');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+        const reading = opening.result.transaction('damaged').objectStore('damaged').getAll();
+        reading.onsuccess = () => {
+            opening.result.close();
+            const original = '{"record_0": 12, "pad": "' + 'x\\u0000'.repeat(1500000);
+            resolve(reading.result.map((kept) => ({ key: kept.key, whole: kept.text === original })));
+        };
+    };
+})`);
+
+test('a damaged save with no room left in localStorage is kept in IndexedDB, and saving resumes', () => withPage(async (page) => {
+    try {
+        await restartOn(page, fillBehindADamagedSave);
+        await page.log.waitForLine('kept in IndexedDB');
+        await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_ === 1);
+        assert.deepEqual(await keptInDatabase(page), [{ key: 'vellix.save', whole: true }]);
+        assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save.damaged')), null);
+        assert.equal(page.log.texts().filter((line) => line.includes('dropped')).length, 0);
+        page.log.assertNoErrors();
+    } finally {
+        await clearStorage(page);
+    }
+}));
+
+// The save notice's dark body, at two points beside its text, against the
+// same points before it showed.
+const NOTICE = [at(-380, 620), at(380, 620)];
+const brightness = (p) => p.r + p.g + p.b;
+const noticeOver = (base) => (picture) => NOTICE.every(
+    (point) => brightness(base.at(point.x, point.y)) - brightness(picture.at(point.x, point.y)) > 80);
+
+test('a damaged save that fits nowhere is dropped, the player is told, and saving resumes', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        IDBObjectStore.prototype.add = function () { throw new DOMException('no room', 'QuotaExceededError'); };
+    });
+    try {
+        await restartOn(page, fillBehindADamagedSave);
+        await page.log.waitForLine('dropped');
+        await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_ === 1);
+        await wait(700);
+        const told = await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title');
+        await wait(SAVE_NOTICE_SECONDS * 1000);
+        const title = await shot(page);
+        assert.ok(noticeOver(title)(told), 'the notice never showed');
+        page.log.assertNoErrors();
+    } finally {
+        await clearStorage(page);
+    }
+}));
+
+// Storage that throws at every write (the quota used up): the player is
+// told on the page, once, while the game plays on; once the browser takes
+// writes again, the next save keeps every value of meanwhile.
+test('a save the browser refuses is told on the page once, and a later save keeps every value', () => withPage(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+            if (window.refuseStorage) throw new DOMException('full', 'QuotaExceededError');
+            return setItem.call(this, key, value);
+        };
+    });
+    await open(page, '?lang=en');
+    await tapUntil(page, SETTING, (p) => !looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the settings');
+    const settings = await shot(page);
+    const stored = await page.evaluate(() => localStorage.getItem('vellix.save'));
+    await page.evaluate(() => { window.refuseStorage = true; });
+    const slower = at(-340, 520);
+    const soundOn = at(340, 120);
+    const soundOff = at(-340, 120);
+    await tap(page, slower.x, slower.y);
+    await until(page, noticeOver(settings), 'the notice');
+    await wait(SAVE_NOTICE_SECONDS * 1000);
+    await until(page, (p) => !noticeOver(settings)(p), 'the notice gone');
+    await tap(page, soundOn.x, soundOn.y); // fails again: nothing new is said
+    for (let i = 0; i < 10; i++) {
+        assert.ok(!noticeOver(settings)(await shot(page)), 'told twice');
+        await wait(100);
+    }
+    assert.equal(await page.evaluate(() => localStorage.getItem('vellix.save')), stored);
+    await page.evaluate(() => { window.refuseStorage = false; });
+    await tap(page, soundOff.x, soundOff.y);
+    await tap(page, soundOn.x, soundOn.y);
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_sound === 1);
+    assert.equal((await saved(page)).savedata_option_, 0);
     page.log.assertNoErrors();
 }));
 
@@ -348,7 +508,10 @@ test('with no storage at all the game plays on in memory, and says so once', () 
     page.log.assertNoErrors();
 }));
 
-test('a page out of sight passes no game time and holds the sound until it comes back', () => withPage(async (page) => {
+test('a page out of sight passes no game time and holds the sound until it comes back', {
+    todo: engine.faultIn({ firefox: 'Firefox goes on calling animation frames in a hidden tab, and the game counts '
+        + 'their time' }),
+}, () => withPage(async (page) => {
     await page.evaluateOnNewDocument(() => {
         window.soundSteps = [];
         for (const step of ['suspend', 'resume'])
@@ -361,12 +524,10 @@ test('a page out of sight passes no game time and holds the sound until it comes
     await tap(page, at(0, 700).x, at(0, 700).y); // a first touch lets the page make sound
     await page.waitForFunction(() => Module.vellixFrames > 40);
     const before = await page.evaluate(() => Module.vellixGameSeconds);
-    const other = await launched.browser.newPage();
-    await other.bringToFront();
+    await hidePage(page);
     await wait(2000);
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-    await page.bringToFront();
-    await other.close();
+    await showPage(page);
     const frames = await page.evaluate(() => Module.vellixFrames);
     await page.waitForFunction((seen) => Module.vellixFrames > seen + 10, {}, frames);
     const passed = await page.evaluate(() => Module.vellixGameSeconds) - before;
