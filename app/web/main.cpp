@@ -1,5 +1,5 @@
 // The vellix page's program: reads the page's query parameters, waits until
-// the page is prepared (one tab, the font, every picture and sound), then
+// the page is prepared (one tab, the font, the first screen's pictures), then
 // opens the store and the browser platform and hands the frame loop to the
 // browser. Under ?autoplay=N the self-play bot plays on the pointer and the
 // table is audited before every frame, as in the soak; a JSON line per match
@@ -74,7 +74,6 @@ public:
     void Start()
     {
         app->Start();
-        vx_started();
         platform.Run([this] { return Frame(); });
     }
 
@@ -158,6 +157,9 @@ int main()
     pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
     for (const std::string& problem : pageOptions.problems)
         vx_console_warn(problem.c_str());
-    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, &OnPrepared, nullptr);
+    // The language is chosen once, here, since the page fetches the first
+    // screen's pictures of that language.
+    pageOptions.language = engine::WebSystem::GameLanguage(pageOptions.language);
+    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, pageOptions.language->c_str(), &OnPrepared, nullptr);
     return 0;
 }

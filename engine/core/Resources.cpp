@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -62,15 +63,62 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
     if (auto found = pictures.find(resourcePath); found != pictures.end())
         return found->second;
     Picture picture { std::string(resourcePath) };
-    std::filesystem::path file = FilePath(resourcePath, ".png");
-    if (!ReadPngSize(file, picture.width, picture.height)) {
+    const std::filesystem::path file = FilePath(resourcePath, ".png");
+    if (!ReadSize(resourcePath, file, picture) || !PictureLimit::Admits(file, picture.width, picture.height))
         picture.width = picture.height = 0;
-        std::cerr << "vellix: missing or unreadable picture " << Printable(file.string()) << "\n";
-    } else if (!PictureLimit::Admits(file, picture.width, picture.height)) {
-        picture.width = picture.height = 0;
-    }
     pictures.emplace(picture.path, picture);
     return picture;
+}
+
+bool Resources::ReadSize(std::string_view resourcePath, const std::filesystem::path& file, Picture& picture)
+{
+    if (const std::optional<PictureSizes>& listed = ListedPictures()) {
+        const auto found = listed->find(resourcePath);
+        if (found == listed->end()) {
+            std::cerr << "vellix: missing picture " << Printable(resourcePath) << " (not in "
+                      << Printable((root / PICTURE_LIST).string()) << ")\n";
+            return false;
+        }
+        picture.width = found->second.width;
+        picture.height = found->second.height;
+        return true;
+    }
+    if (ReadPngSize(file, picture.width, picture.height))
+        return true;
+    std::cerr << "vellix: missing or unreadable picture " << Printable(file.string()) << "\n";
+    return false;
+}
+
+const std::optional<Resources::PictureSizes>& Resources::ListedPictures()
+{
+    if (listedPictures)
+        return *listedPictures;
+    const std::filesystem::path file = root / PICTURE_LIST;
+    std::ifstream in(file);
+    if (!in)
+        return listedPictures.emplace();
+    PictureSizes sizes;
+    try {
+        const nlohmann::json list = nlohmann::json::parse(in);
+        if (!list.is_object())
+            throw TemplateError(file.string() + ": not a list of pictures by resource path");
+        for (auto entry = list.begin(); entry != list.end(); ++entry) {
+            const nlohmann::json& width = entry.value().at("width");
+            const nlohmann::json& height = entry.value().at("height");
+            if (!width.is_number_integer() || !height.is_number_integer() || width.get<int64_t>() <= 0
+                || height.get<int64_t>() <= 0)
+                throw TemplateError(
+                    file.string() + ": the size of " + entry.key() + " is not two whole numbers above 0");
+            // Past the limit is refused as a header would be; a number past
+            // any int is as far past it.
+            sizes.emplace(entry.key(),
+                ListedSize { int(std::min<int64_t>(width.get<int64_t>(), INT32_MAX)),
+                    int(std::min<int64_t>(height.get<int64_t>(), INT32_MAX)) });
+        }
+    } catch (const nlohmann::json::exception& error) {
+        throw TemplateError(file.string() + ": not a list of pictures (" + error.what() + ")");
+    }
+    return listedPictures.emplace(std::move(sizes));
 }
 
 AudioClip Resources::LoadClip(std::string_view resourcePath)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,14 @@ struct AudioClip {
 // scenes (.json), all named by path without extension ("Trumps/s01",
 // "Sounds/bgm_00", "Prefabs/GameManager"). Everything is loaded once and
 // cached, so asking again is cheap. Pictures are not decoded here: only the
-// size is read from the file header; drawing backends decode on first draw.
+// size is read, from the file header; drawing backends decode on first draw.
+// A tree may list its pictures instead (PICTURE_LIST: {"Trumps/s01":
+// {"width": 140, "height": 200, ...}}): the browser's does, since its
+// pictures are WebP as well as PNG and most of them arrive after the start.
 class Resources {
 public:
+    static constexpr const char* PICTURE_LIST = "pictures.json";
+
     Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension = ".wav");
     ~Resources();
 
@@ -55,12 +61,24 @@ public:
     static std::filesystem::path Locate(const std::filesystem::path& executable);
 
 private:
+    struct ListedSize {
+        int width;
+        int height;
+    };
+    using PictureSizes = std::map<std::string, ListedSize, std::less<>>;
+
+    // The tree's picture list, read at the first picture; none when the tree
+    // has no list. Throws TemplateError naming the list when it is damaged.
+    const std::optional<PictureSizes>& ListedPictures();
+    bool ReadSize(std::string_view resourcePath, const std::filesystem::path& file, Picture& picture);
+
     std::filesystem::path root;
     AudioBackend& audio;
     std::string soundExtension;
     std::map<std::string, Picture, std::less<>> pictures;
     std::map<std::string, AudioClip, std::less<>> clips;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templates;
+    std::optional<std::optional<PictureSizes>> listedPictures;
 };
 
 } // namespace engine

@@ -35,6 +35,9 @@ public:
     // animation frames, and the drawing of an unchanged frame is skipped.
     double Pace(int targetFrameRate, Stillness stillness) override;
 
+    // The game waited without frames (for the rest of its pictures and
+    // sounds): as after a page out of sight, the next frame adds no time.
+    void SkipWaitedTime() { resumed = true; }
     // The time between two frames at the rate the game asked for.
     double PeriodMs() const { return periodMs; }
     // All the game time handed out so far (for the page's tests).

@@ -14,9 +14,13 @@ namespace engine {
 
 // The browser platform: the page's canvas with its renderer, input, sound,
 // clock and system services, built once the page is prepared (vx_prepare:
-// one tab, the font, every picture and sound decoded). The frame loop is the
-// browser's: each animation frame that is due runs one frame of the game,
-// and nothing ever blocks. Only this folder talks to the browser.
+// one tab, the font, the first screen's pictures decoded). The frame loop is
+// the browser's: each animation frame that is due runs one frame of the
+// game, and nothing ever blocks. The game waits, passing no game time (as
+// while the page is out of sight), while a frame of it waits for its
+// pictures to be decoded, and once the first frame is on screen, until the
+// rest of its pictures and sounds is there. Only this folder talks to the
+// browser.
 //
 // A press, a release or a key runs its frame at once, inside the event's
 // handler, and the next two frames run from tasks queued there (a key taps
@@ -48,6 +52,7 @@ public:
 private:
     static int OnAnimationFrame(double timeMs, void* self);
     void OnGesture();
+    bool IsReadyForAFrame();
     // The next `frames` frames run from tasks queued now.
     void FollowGesture(int frames);
     static void OnFollowingFrame(void* self);

@@ -49,12 +49,28 @@ void WebRenderer::Present(const DrawList& frame)
     if (lastDrawn && *lastDrawn == frame)
         return;
     ++drawnFrames;
-    Draw(frame);
-    lastDrawn = frame;
+    lastDrawn.reset();
+    if (Draw(frame))
+        lastDrawn = frame;
+    else
+        waiting = frame;
     texts.EndFrame(drawnFrames);
 }
 
-void WebRenderer::Draw(const DrawList& frame)
+bool WebRenderer::DrawWaiting()
+{
+    if (!waiting)
+        return true;
+    if (vx_canvas_changed())
+        Refit();
+    if (!Draw(*waiting))
+        return false;
+    lastDrawn = std::move(waiting);
+    waiting.reset();
+    return true;
+}
+
+bool WebRenderer::Draw(const DrawList& frame)
 {
     items.clear();
     for (const DrawItem& item : frame.items) {
@@ -66,7 +82,9 @@ void WebRenderer::Draw(const DrawList& frame)
         else
             AddLabel(item, placed);
     }
-    vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width, fit.height);
+    return vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width,
+               fit.height)
+        != 0;
 }
 
 void WebRenderer::AddPicture(const DrawItem& item, const ItemPlacement& placed)

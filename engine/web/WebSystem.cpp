@@ -28,8 +28,13 @@ std::string Taken(char* text)
 } // namespace
 
 WebSystem::WebSystem(std::optional<std::string> languageOverride)
-    : language(languageOverride ? *languageOverride : FirstGameLanguage(Taken(vx_languages())))
+    : language(GameLanguage(languageOverride))
 {
+}
+
+std::string WebSystem::GameLanguage(const std::optional<std::string>& chosen)
+{
+    return chosen ? *chosen : FirstGameLanguage(Taken(vx_languages()));
 }
 
 std::string WebSystem::PageQuery() { return Taken(vx_query()); }

@@ -31,6 +31,9 @@ public:
     // The first of "ja" and "en" among the comma-separated language tags
     // ("fr-FR,ja-JP,en"); "en" when neither is there.
     static std::string FirstGameLanguage(const std::string& tags);
+    // The game's language: `chosen` (?lang=) if given, else the first of
+    // the browser's languages that the game has.
+    static std::string GameLanguage(const std::optional<std::string>& chosen);
 
 private:
     std::string language;

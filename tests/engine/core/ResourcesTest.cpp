@@ -2,6 +2,7 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Image.h"
+#include "engine/core/TemplateError.h"
 
 #include <cstdlib>
 
@@ -86,6 +87,52 @@ TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
         image->SetPicture(c.path);
         image->SetNativeSize();
         EXPECT_EQ(card->Size(), (Vec2 { 140, 200 }));
+    }
+}
+
+// The browser's tree lists its pictures with their sizes: the list stands
+// for the headers (its pictures are WebP, and most arrive after the start),
+// with the same limit, and a picture it does not name is missing.
+TEST_F(ResourcesTest, APictureListGivesTheSizesInsteadOfTheHeaders)
+{
+    WriteResource("pictures.json",
+        R"({"Trumps/z01": {"file": "Trumps/z01.webp", "width": 140, "height": 200, "opaque": false},)"
+        R"( "Huge": {"file": "Huge.webp", "width": 60000, "height": 10}})");
+    WriteResource("Trumps/s01.png", PngHeader(140, 200));
+    ::testing::internal::CaptureStderr();
+    const Picture card = resources.LoadPicture("Trumps/z01");
+    EXPECT_FALSE(resources.LoadPicture("Huge").IsValid());
+    EXPECT_FALSE(resources.LoadPicture("Trumps/s01").IsValid());
+    resources.LoadPicture("Trumps/s01");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(card.width, 140);
+    EXPECT_EQ(card.height, 200);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_NE(said.find("Huge.png claims 60000 x 10 pixels"), std::string::npos) << said;
+    EXPECT_NE(
+        said.find("missing picture Trumps/s01 (not in " + (root / "pictures.json").string() + ")"), std::string::npos)
+        << said;
+}
+
+TEST_F(ResourcesTest, ADamagedPictureListIsAResourceThatCannotBeUsed)
+{
+    const char* lists[] = {
+        R"({"Trumps/z01": {"width": 140)",
+        R"({"Trumps/z01": {"width": 140}})",
+        R"({"Trumps/z01": {"width": -140, "height": 200}})",
+        R"({"Trumps/z01": {"width": 1.5, "height": 200}})",
+        R"({"Trumps/z01": 140})",
+    };
+    for (const char* list : lists) {
+        SCOPED_TRACE(list);
+        WriteResource("pictures.json", list);
+        Resources fresh { root, audio };
+        try {
+            fresh.LoadPicture("Trumps/z01");
+            ADD_FAILURE() << "the damaged list was taken";
+        } catch (const TemplateError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind((root / "pictures.json").string() + ": ", 0), 0u) << error.what();
+        }
     }
 }
 
