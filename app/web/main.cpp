@@ -75,7 +75,7 @@ public:
     {
         app->Start();
         vx_started();
-        platform.Run([this] { return Frame(); });
+        platform.Run([this] { return Frame(); }, [this] { return app->GetScene().Time(); });
     }
 
 private:

@@ -5,6 +5,8 @@
 #include "PictureLimit.h"
 #include "RenderBackend.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -36,7 +38,7 @@ void Application::Start() { scene->LoadScene(options.firstScene, options.omitNod
 
 bool Application::RunFrame()
 {
-    double delta = platform.clock.Advance();
+    const double delta = std::min(platform.clock.Advance(), MAX_FRAME_SECONDS);
     InputState input = platform.input.Poll();
     scene->RunFrame(delta, input);
     platform.renderer.Present(scene->BuildDrawList());

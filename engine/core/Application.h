@@ -49,6 +49,11 @@ struct ApplicationOptions {
 // makes its scene the current one.
 class Application {
 public:
+    // However long a frame took (a stall, a machine under load), it adds at
+    // most this much game time, so the opponent never leaps ahead. Time the
+    // platform slept on a still scene is no stall and passes whole.
+    static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
+
     Application(Platform platform, const ComponentRegistry& registry, ApplicationOptions options);
     ~Application();
 

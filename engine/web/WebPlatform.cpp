@@ -35,9 +35,10 @@ WebRenderer WebPlatform::MakeRenderer()
     return WebRenderer(width, height);
 }
 
-void WebPlatform::Run(std::function<bool()> onFrame)
+void WebPlatform::Run(std::function<bool()> onFrame, std::function<double()> gameTime)
 {
     frame = std::move(onFrame);
+    gameSeconds = std::move(gameTime);
     emscripten_request_animation_frame_loop(&WebPlatform::OnAnimationFrame, this);
 }
 
@@ -92,7 +93,7 @@ bool WebPlatform::RunFrame()
     inFrame = true;
     const bool goesOn = frame();
     inFrame = false;
-    vx_frame_done(start, emscripten_get_now(), clock.GameSeconds());
+    vx_frame_done(start, emscripten_get_now(), gameSeconds());
     if (!goesOn) {
         left = true;
         vx_leave();

@@ -42,8 +42,9 @@ public:
     int ScreenHeight() const { return renderer.ScreenHeight(); }
 
     // Runs `frame` at every due animation frame until it answers false (the
-    // game quit), then leaves the page. Returns at once.
-    void Run(std::function<bool()> frame);
+    // game quit), then leaves the page. Returns at once. `gameSeconds` tells
+    // the page's tests the game time after each frame.
+    void Run(std::function<bool()> frame, std::function<double()> gameSeconds);
 
 private:
     static int OnAnimationFrame(double timeMs, void* self);
@@ -61,6 +62,7 @@ private:
     WebAudio audio;
     WebSystem system;
     std::function<bool()> frame;
+    std::function<double()> gameSeconds;
     bool left = false; // the game quit and the page is being left
     bool inFrame = false;
     bool following = false; // a task of a gesture's frames is queued

@@ -58,13 +58,14 @@ TEST_F(ApplicationTest, StartsTheFirstSceneRunsFramesAndStopsWhenTheGameQuits)
 // A clock that tells each frame's stillness and sleeps as long as it is told.
 class SleepyClock : public FrameClock {
 public:
-    double Advance() override { return HeadlessClock::kFrameSeconds; }
+    double Advance() override { return frame; }
     double Pace(int, Stillness stillness) override
     {
         seen.push_back(stillness);
         return stillness == Stillness::Still ? sleep : 0.0;
     }
     std::vector<Stillness> seen;
+    double frame = HeadlessClock::kFrameSeconds;
     double sleep = 0.0;
 };
 
@@ -95,6 +96,25 @@ TEST_F(ApplicationTest, AStillSceneMaySleepAndItsTimeStillPasses)
     played.Start();
     played.RunFrame();
     EXPECT_EQ(sleepy.seen.back(), Stillness::Moving);
+}
+
+// A stall adds a third of a second at most, however long it was; the time
+// slept on a still scene passes whole all the same.
+TEST_F(ApplicationTest, AFrameAddsAThirdOfASecondAtMost)
+{
+    WriteResource("Scenes/Main.json", R"({"nodes": [{"name": "Main"}]})");
+    SleepyClock stalled;
+    stalled.frame = 2.0;
+    stalled.sleep = 5.0;
+    ApplicationOptions options;
+    options.resourceRoot = root;
+    Application app(Platform { stalled, input, renderer, audio, system, store }, registry, options);
+    app.Start();
+    app.RunFrame();
+    EXPECT_DOUBLE_EQ(app.GetScene().Time(), Application::MAX_FRAME_SECONDS + 5.0);
+    stalled.frame = 0.25;
+    app.RunFrame();
+    EXPECT_DOUBLE_EQ(app.GetScene().Time(), Application::MAX_FRAME_SECONDS + 5.0 + 0.25 + 5.0);
 }
 
 TEST_F(ApplicationTest, MissingFirstSceneFailsAtStart)

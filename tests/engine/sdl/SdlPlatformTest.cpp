@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/core/Application.h"
 #include "engine/core/WindowStateFile.h"
 #include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -159,7 +160,7 @@ TEST_P(SdlPlatformQuiet, SleepsOnlyOnAStillUnchangedScreen)
         slept = runFrame();
     player.join();
     EXPECT_TRUE(pushed);
-    EXPECT_GT(slept, SdlClock::MAX_FRAME_SECONDS);
+    EXPECT_GT(slept, Application::MAX_FRAME_SECONDS);
     EXPECT_LT(platform.Clock().Advance(), slept);
     EXPECT_TRUE(platform.Input().Poll().wentDown);
 }
@@ -171,12 +172,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, SdlPlatformQuiet,
         QuietCase { "ScreenshotToTake", Stillness::Still, false, true, false }),
     [](const testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SdlPlatformTest, ALongFrameCountsAsAThirdOfASecond)
+// The clock tells a long frame as it was; the application caps it.
+TEST_F(SdlPlatformTest, ALongFrameIsToldWhole)
 {
     SdlPlatform platform(options);
     platform.Clock().Advance();
     SDL_Delay(400);
-    EXPECT_DOUBLE_EQ(platform.Clock().Advance(), 1.0 / 3.0);
+    EXPECT_GE(platform.Clock().Advance(), 0.4);
 }
 
 // SDL would hold the screen saver off for as long as the window is open,
