@@ -10,12 +10,12 @@
 #include "SelfPlayInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/FileKeyValueStore.h"
 #include "engine/core/OptionScanner.h"
-#include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
-#include "engine/core/WindowStateFile.h"
-#include "engine/sdl/InstanceSocket.h"
+#include "engine/desktop/FileKeyValueStore.h"
+#include "engine/desktop/InstanceSocket.h"
+#include "engine/desktop/ResourceFolder.h"
+#include "engine/desktop/WindowStateFile.h"
 #include "engine/sdl/PosixLocale.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -141,7 +141,7 @@ engine::ApplicationOptions MakeOptions(
 
 int Run(const CommandLine& line, const std::filesystem::path& dataDir, const char* argv0)
 {
-    const std::filesystem::path resourceRoot = engine::Resources::Locate(ExecutablePath(argv0));
+    const std::filesystem::path resourceRoot = engine::ResourceFolder::Locate(ExecutablePath(argv0));
     engine::FileKeyValueStore store(dataDir);
 
     engine::SdlOptions sdlOptions;

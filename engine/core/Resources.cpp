@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -111,17 +110,11 @@ const nlohmann::json& Resources::LoadTemplate(std::string_view resourcePath)
     return *templates.emplace(std::string(resourcePath), std::move(parsed)).first->second;
 }
 
-std::filesystem::path Resources::Locate(const std::filesystem::path& executable)
+std::filesystem::path Resources::BesideProgram(const std::filesystem::path& executable)
 {
-    if (const char* fromEnvironment = std::getenv("VELLIX_RESOURCES"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
     std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(executable, error).parent_path();
-    const std::filesystem::path candidates[] = {
-        folder / "resources",
-        folder / ".." / "resources",
-        folder / ".." / VELLIX_INSTALL_DATADIR / "vellix" / "resources",
-    };
+    const std::filesystem::path folder = std::filesystem::absolute(executable, error).parent_path();
+    const std::filesystem::path candidates[] = { folder / "resources", folder / ".." / "resources" };
     for (auto& candidate : candidates)
         if (std::filesystem::is_directory(candidate, error))
             return candidate.lexically_normal();

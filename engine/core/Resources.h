@@ -50,9 +50,10 @@ public:
     // is missing or not valid JSON.
     const nlohmann::json& LoadTemplate(std::string_view resourcePath);
 
-    // Where the resource tree is: $VELLIX_RESOURCES, else "resources" next to
-    // the executable, else <prefix>/share/vellix/resources.
-    static std::filesystem::path Locate(const std::filesystem::path& executable);
+    // The tree beside a program: "resources" in its folder, else in the
+    // folder above (a build's bin/ beside its resources/); the first of the
+    // two when neither is there.
+    static std::filesystem::path BesideProgram(const std::filesystem::path& executable);
 
 private:
     std::filesystem::path root;

@@ -17,7 +17,7 @@ std::filesystem::path ResourceRootFor(const HeadlessOptions& options)
     if (!options.resourceRoot.empty())
         return options.resourceRoot;
     std::error_code error;
-    return Resources::Locate(std::filesystem::read_symlink("/proc/self/exe", error));
+    return Resources::BesideProgram(std::filesystem::read_symlink("/proc/self/exe", error));
 }
 
 } // namespace

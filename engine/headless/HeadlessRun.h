@@ -19,7 +19,7 @@ namespace engine {
 class ComponentRegistry;
 
 struct HeadlessOptions {
-    std::filesystem::path resourceRoot; // empty: Resources::Locate of the running binary
+    std::filesystem::path resourceRoot; // empty: the tree beside the running binary (a build's)
     uint64_t seed = 1;
     std::string language = "en";
     std::string version = "1.0.0";

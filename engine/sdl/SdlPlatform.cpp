@@ -1,12 +1,12 @@
 #include "SdlPlatform.h"
 
-#include "InstanceSocket.h"
 #include "SdlAudio.h"
 #include "SdlClock.h"
 #include "SdlInput.h"
 #include "SdlRenderer.h"
 #include "SdlSystem.h"
 #include "SdlWindow.h"
+#include "engine/desktop/InstanceSocket.h"
 
 namespace engine {
 

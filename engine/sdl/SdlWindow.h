@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/WindowStateFile.h"
+#include "engine/desktop/WindowStateFile.h"
 
 #include <SDL.h>
 

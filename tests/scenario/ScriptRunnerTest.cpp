@@ -4,7 +4,7 @@
 #include "DemoCounter.h"
 
 #include "TempDirectory.h"
-#include "engine/core/FileKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>

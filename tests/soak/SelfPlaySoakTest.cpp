@@ -5,8 +5,8 @@
 #include "GameComponents.h"
 #include "SelfPlayAutoplayer.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/FileKeyValueStore.h"
 #include "engine/core/MemoryKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // says on standard error what happened and never loses a value that was
 // durably saved. The game is the real vellix-sim on a data directory of the
 // test's own.
-#include "engine/core/FileKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,10 +3,10 @@
 #include "Autoplayer.h"
 #include "FieldWatch.h"
 #include "GameComponents.h"
-#include "engine/core/FileKeyValueStore.h"
 #include "engine/core/FloatChars.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/core/Printable.h"
+#include "engine/desktop/FileKeyValueStore.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,6 +3,7 @@
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
 #include "engine/core/Printable.h"
+#include "engine/desktop/ResourceFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv)
         std::cout << SimCommandLine::Usage();
         return ScriptRunner::EXIT_OK;
     }
+    std::error_code ignored;
+    line.runner.run.resourceRoot
+        = engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe", ignored));
 
     // `autoplay on` in a script plays on for ever; --autoplay N plays N
     // matches under the audit and needs no script.

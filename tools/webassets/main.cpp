@@ -1,7 +1,7 @@
 // vellix-texts [RESOURCE_ROOT]: prints every text the game can show, one a
 // line, for the web build's font subset.
 #include "GameTexts.h"
-#include "engine/core/Resources.h"
+#include "engine/desktop/ResourceFolder.h"
 
 #include <cstdio>
 #include <exception>
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     try {
         const std::filesystem::path root = argc == 2
             ? std::filesystem::path(argv[1])
-            : engine::Resources::Locate(std::filesystem::read_symlink("/proc/self/exe"));
+            : engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe"));
         for (const std::string& line : GameTexts(root, VELLIX_VERSION).Collect())
             std::cout << line << '\n';
     } catch (const std::exception& error) {

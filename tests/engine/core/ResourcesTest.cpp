@@ -3,8 +3,6 @@
 #include "SceneFixture.h"
 #include "engine/core/Image.h"
 
-#include <cstdlib>
-
 namespace engine::testing_support {
 namespace {
 
@@ -107,22 +105,14 @@ TEST_F(ResourcesTest, MissingOrBrokenClipIsSilenceNamedOnce)
     }
 }
 
-TEST_F(ResourcesTest, LocateFindsTheTreeBesideOrAboveTheExecutable)
+TEST_F(ResourcesTest, TheTreeBesideAProgramIsInItsFolderOrTheOneAbove)
 {
-    const char* saved = std::getenv("VELLIX_RESOURCES");
-    std::string keep = saved ? saved : "";
-    unsetenv("VELLIX_RESOURCES");
     std::filesystem::create_directories(root / "bin");
+    EXPECT_EQ(Resources::BesideProgram(root / "bin" / "game"), root / "bin" / "resources");
     std::filesystem::create_directories(root / "resources");
-    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), (root / "resources").lexically_normal());
+    EXPECT_EQ(Resources::BesideProgram(root / "bin" / "game"), (root / "resources").lexically_normal());
     std::filesystem::create_directories(root / "bin" / "resources");
-    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), (root / "bin" / "resources").lexically_normal());
-    setenv("VELLIX_RESOURCES", "/elsewhere", 1);
-    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), "/elsewhere");
-    if (saved)
-        setenv("VELLIX_RESOURCES", keep.c_str(), 1);
-    else
-        unsetenv("VELLIX_RESOURCES");
+    EXPECT_EQ(Resources::BesideProgram(root / "bin" / "game"), (root / "bin" / "resources").lexically_normal());
 }
 
 } // namespace

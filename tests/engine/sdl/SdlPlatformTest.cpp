@@ -1,6 +1,6 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/core/Application.h"
-#include "engine/core/WindowStateFile.h"
+#include "engine/desktop/WindowStateFile.h"
 #include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlRenderer.h"
 

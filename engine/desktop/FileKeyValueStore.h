@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapKeyValueStore.h"
+#include "engine/core/MapKeyValueStore.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/core/FileKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "engine/sdl/InstanceSocket.h"
+#include "engine/desktop/InstanceSocket.h"
 
 #include "TempDirectory.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/WindowStateFile.h"
+#include "engine/desktop/WindowStateFile.h"
 
 #include "TempDirectory.h"
 

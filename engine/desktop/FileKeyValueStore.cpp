@@ -1,10 +1,10 @@
 #include "FileKeyValueStore.h"
 
 #include "DurableFile.h"
-#include "Printable.h"
 #include "SmallFile.h"
-#include "StoredValues.h"
 #include "UserDirectories.h"
+#include "engine/core/Printable.h"
+#include "engine/core/StoredValues.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "WindowStateFile.h"
 
 #include "DurableFile.h"
-#include "OptionScanner.h"
-#include "Printable.h"
 #include "SmallFile.h"
-#include "StoredValues.h"
 #include "UserDirectories.h"
+#include "engine/core/OptionScanner.h"
+#include "engine/core/Printable.h"
+#include "engine/core/StoredValues.h"
 
 #include <atomic>
 #include <cerrno>
