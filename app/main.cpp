@@ -128,11 +128,9 @@ std::filesystem::path ExecutablePath(const char* argv0)
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
-engine::ApplicationOptions MakeOptions(
-    const CommandLine& line, const std::filesystem::path& resourceRoot, const engine::SdlPlatform& platform)
+engine::ApplicationOptions MakeOptions(const CommandLine& line, const engine::SdlPlatform& platform)
 {
     engine::ApplicationOptions options;
-    options.resourceRoot = resourceRoot;
     GameStart { line.seed, line.noAds, line.debug }.ApplyTo(options);
     options.screenWidth = platform.ScreenWidth();
     options.screenHeight = platform.ScreenHeight();
@@ -163,9 +161,9 @@ int Run(const CommandLine& line, const std::filesystem::path& dataDir, const cha
 
     engine::ComponentRegistry registry;
     RegisterGameComponents(registry);
-    engine::Application app(
-        engine::Platform { platform.Clock(), input, platform.Renderer(), platform.Audio(), platform.System(), store },
-        registry, MakeOptions(line, resourceRoot, platform));
+    engine::Application app(engine::Platform { platform.Clock(), input, platform.Renderer(), platform.Audio(),
+                                platform.System(), store, platform.Files() },
+        registry, MakeOptions(line, platform));
     app.Start();
     while (app.RunFrame()) { }
     return platform.ScreenshotFailed() ? 1 : 0;

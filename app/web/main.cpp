@@ -54,7 +54,7 @@ public:
     explicit PageGame(PageOptions pageOptions)
         : options(std::move(pageOptions))
         , store(SAVE_KEY)
-        , platform(options.language)
+        , platform(RESOURCE_ROOT, options.language)
         , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
         , botInput(platform.Input(), bot)
     {
@@ -62,7 +62,7 @@ public:
         engine::InputSource& input
             = options.autoplay > 0 ? static_cast<engine::InputSource&>(botInput) : platform.Input();
         app = std::make_unique<engine::Application>(engine::Platform { platform.Clock(), input, platform.Renderer(),
-                                                        platform.Audio(), platform.System(), store },
+                                                        platform.Audio(), platform.System(), store, platform.Files() },
             registry, ApplicationOptions());
         bot.onMatch = [this](const SelfPlayBot::MatchSummary& match) {
             std::printf("%s\n", match.Line().c_str());
@@ -82,7 +82,6 @@ private:
     engine::ApplicationOptions ApplicationOptions() const
     {
         engine::ApplicationOptions application;
-        application.resourceRoot = RESOURCE_ROOT;
         application.soundExtension = ".mp3";
         GameStart { options.seed, options.noAds, options.debug }.ApplyTo(application);
         application.screenWidth = platform.ScreenWidth();

@@ -16,7 +16,7 @@ Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*s
 Application::Application(Platform platform, const ComponentRegistry& registry, ApplicationOptions options)
     : platform(platform)
     , options(std::move(options))
-    , resources(this->options.resourceRoot, platform.audio, this->options.soundExtension)
+    , resources(platform.files, platform.audio, this->options.soundExtension)
 {
     registry.ResetStatics();
     PictureLimit::ForgetReports();

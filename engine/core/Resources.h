@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AudioBackend.h"
+#include "ResourceFiles.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,16 +33,17 @@ struct AudioClip {
 // The resource tree: pictures (.png), sounds (.wav, or the kind of file the
 // audio backend plays, such as the browser's .mp3), node templates and
 // scenes (.json), all named by path without extension ("Trumps/s01",
-// "Sounds/bgm_00", "Prefabs/GameManager"). Everything is loaded once and
+// "Sounds/bgm_00", "Prefabs/GameManager"), read through the platform's
+// ResourceFiles. Everything is loaded once and
 // cached, so asking again is cheap. Pictures are not decoded here: only the
 // size is read from the file header; drawing backends decode on first draw.
 class Resources {
 public:
-    Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension = ".wav");
+    Resources(const ResourceFiles& files, AudioBackend& audio, std::string soundExtension = ".wav");
     ~Resources();
 
-    const std::filesystem::path& Root() const { return root; }
-    std::filesystem::path FilePath(std::string_view resourcePath, std::string_view extension) const;
+    // Where the platform keeps a resource's file, as messages name it.
+    std::string Where(std::string_view resourcePath, std::string_view extension) const;
 
     Picture LoadPicture(std::string_view resourcePath);
     AudioClip LoadClip(std::string_view resourcePath);
@@ -50,13 +51,10 @@ public:
     // is missing or not valid JSON.
     const nlohmann::json& LoadTemplate(std::string_view resourcePath);
 
-    // The tree beside a program: "resources" in its folder, else in the
-    // folder above (a build's bin/ beside its resources/); the first of the
-    // two when neither is there.
-    static std::filesystem::path BesideProgram(const std::filesystem::path& executable);
-
 private:
-    std::filesystem::path root;
+    static std::string FileName(std::string_view resourcePath, std::string_view extension);
+
+    const ResourceFiles& files;
     AudioBackend& audio;
     std::string soundExtension;
     std::map<std::string, Picture, std::less<>> pictures;

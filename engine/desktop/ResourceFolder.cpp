@@ -1,6 +1,6 @@
 #include "ResourceFolder.h"
 
-#include "engine/core/Resources.h"
+#include "engine/core/FolderFiles.h"
 
 #include <cstdlib>
 
@@ -11,7 +11,7 @@ std::filesystem::path ResourceFolder::Locate(const std::filesystem::path& execut
     if (const char* fromEnvironment = std::getenv("VELLIX_RESOURCES"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     std::error_code error;
-    const std::filesystem::path beside = Resources::BesideProgram(executable);
+    const std::filesystem::path beside = FolderFiles::BesideProgram(executable);
     if (std::filesystem::is_directory(beside, error))
         return beside;
     const std::filesystem::path installed

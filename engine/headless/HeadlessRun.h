@@ -6,6 +6,7 @@
 #include "RecordingSystem.h"
 #include "ScriptedInput.h"
 #include "engine/core/Application.h"
+#include "engine/core/FolderFiles.h"
 #include "engine/core/KeyValueStore.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -84,6 +85,7 @@ private:
     NullRenderer renderer;
     RecordingAudio audio;
     RecordingSystem system;
+    FolderFiles files;
     std::unique_ptr<KeyValueStore> ownedStore;
     KeyValueStore* store;
     std::unique_ptr<Application> app;

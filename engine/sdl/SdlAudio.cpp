@@ -1,7 +1,9 @@
 #include "SdlAudio.h"
 
 #include "AlsaMute.h"
+#include "SdlStreamRw.h"
 #include "engine/core/Printable.h"
+#include "engine/core/ResourceFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,19 +80,17 @@ const char* SdlAudio::DriverName() const
     return name ? name : "none";
 }
 
-ClipId SdlAudio::LoadClip(const std::string& filePath)
+ClipId SdlAudio::LoadClip(const ResourceFiles& files, const std::string& path)
 {
     if (!open)
         return 0;
     // The file is closed here, not by the mixer: SDL_mixer 2.6 forgets to
     // close it when the data is no sound it knows.
-    SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
-    ChunkPtr chunk(file ? Mix_LoadWAV_RW(file, 0) : nullptr);
-    if (file)
-        SDL_RWclose(file);
+    const RwPtr file = SdlStreamRw::Wrap(files.Open(path));
+    ChunkPtr chunk(file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr);
     if (!chunk) {
-        std::fprintf(stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", Printable(filePath).c_str(),
-            Mix_GetError());
+        std::fprintf(stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n",
+            Printable(files.Where(path)).c_str(), Mix_GetError());
         return 0;
     }
     clips.push_back(std::move(chunk));

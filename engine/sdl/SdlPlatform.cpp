@@ -6,6 +6,7 @@
 #include "SdlRenderer.h"
 #include "SdlSystem.h"
 #include "SdlWindow.h"
+#include "engine/core/FolderFiles.h"
 #include "engine/desktop/InstanceSocket.h"
 
 namespace engine {
@@ -43,11 +44,12 @@ RendererKind ChooseRenderer(const std::string& name)
 // device does not delay the first picture.
 struct SdlPlatform::Impl {
     explicit Impl(const SdlOptions& options)
-        : kind(ChooseRenderer(options.renderer))
+        : files(options.resourceRoot)
+        , kind(ChooseRenderer(options.renderer))
         , windowState(options.windowStateFile)
         , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
-              options.resourceRoot / "Icons" / "vellix_64.png", windowState.Load())
-        , renderer(window, kind, options.resourceRoot)
+              files.Open("Icons/vellix_64.png"), windowState.Load())
+        , renderer(window, kind, files)
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language)
         , clock(input, audio, renderer)
@@ -81,6 +83,7 @@ struct SdlPlatform::Impl {
         windowState.Save(window.Placement());
     }
 
+    FolderFiles files;
     RendererKind kind;
     WindowStateFile windowState;
     SdlWindow window;
@@ -119,6 +122,7 @@ InputSource& SdlPlatform::Input() { return impl->input; }
 RenderBackend& SdlPlatform::Renderer() { return impl->renderer; }
 AudioBackend& SdlPlatform::Audio() { return impl->audio; }
 SystemServices& SdlPlatform::System() { return impl->system; }
+const ResourceFiles& SdlPlatform::Files() const { return impl->files; }
 int SdlPlatform::ScreenWidth() const { return impl->renderer.ScreenWidth(); }
 int SdlPlatform::ScreenHeight() const { return impl->renderer.ScreenHeight(); }
 std::string SdlPlatform::RendererName() const { return impl->renderer.Name(); }

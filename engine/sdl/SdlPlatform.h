@@ -4,6 +4,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/InputSource.h"
 #include "engine/core/RenderBackend.h"
+#include "engine/core/ResourceFiles.h"
 #include "engine/core/SystemServices.h"
 
 #include <filesystem>
@@ -57,6 +58,8 @@ public:
     RenderBackend& Renderer();
     AudioBackend& Audio();
     SystemServices& System();
+    // The resource tree's files, from the folder `resourceRoot` names.
+    const ResourceFiles& Files() const;
 
     // The game's screen: the window's drawable size at start, in pixels.
     int ScreenWidth() const;

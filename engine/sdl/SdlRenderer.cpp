@@ -27,13 +27,12 @@ float Nudged(int pixel) { return float(pixel) + (pixel < 0 ? -PIXEL_NUDGE : PIXE
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, std::filesystem::path resourceRoot)
+SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files)
 {
     Create(window.Raw(), wanted);
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     SDL_RenderSetLogicalSize(renderer, screenWidth, screenHeight);
-    pictures.emplace(
-        renderer, std::move(resourceRoot), kind == RendererKind::OpenGl ? TintMode::ColorMod : TintMode::BakedCopies);
+    pictures.emplace(renderer, files, kind == RendererKind::OpenGl ? TintMode::ColorMod : TintMode::BakedCopies);
     texts.emplace(renderer);
 }
 

@@ -2,9 +2,8 @@
 
 #include "SdlHandles.h"
 #include "SdlPlatform.h"
+#include "SdlSurfaces.h"
 #include "WindowFit.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +32,7 @@ SDL_Rect UsableBounds(int display)
 
 } // namespace
 
-SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
+SdlWindow::SdlWindow(int width, int height, bool forOpenGl, std::unique_ptr<std::istream> icon,
     std::optional<WindowPlacement> remembered)
 {
     PassOverUnreachableWayland();
@@ -59,7 +58,7 @@ SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesyste
     }
     windowed = CurrentPlace();
     fullscreenOnShow = remembered && remembered->fullscreen && (width <= 0 || height <= 0);
-    SetIcon(iconFile);
+    SetIcon(std::move(icon));
     // Added before the renderer's own watch, so this one runs first.
     SDL_AddEventWatch(HoldWithinMaximum, this);
 }
@@ -145,13 +144,10 @@ int SDLCALL SdlWindow::HoldWithinMaximum(void* self, SDL_Event* event)
     return 0;
 }
 
-void SdlWindow::SetIcon(const std::filesystem::path& iconFile)
+void SdlWindow::SetIcon(std::unique_ptr<std::istream> icon)
 {
-    std::error_code error;
-    if (iconFile.empty() || !std::filesystem::exists(iconFile, error))
-        return;
-    if (SurfacePtr icon { IMG_Load(iconFile.c_str()) })
-        SDL_SetWindowIcon(window, icon.get());
+    if (SurfacePtr picture = SdlSurfaces::Load(std::move(icon)))
+        SDL_SetWindowIcon(window, picture.get());
 }
 
 // Full screen is set only now, after the renderer took the game's screen

@@ -4,7 +4,8 @@
 
 #include <SDL.h>
 
-#include <filesystem>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,9 +36,10 @@ public:
 
     // width or height 0: the remembered place and size, all of it brought
     // onto one display (WindowFit), else the default size. `remembered` also
-    // gives full screen, set on Show. Throws DisplayError when there is no
-    // display to open a window on.
-    SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
+    // gives full screen, set on Show; `icon` is a picture file (nullptr:
+    // none). Throws DisplayError when there is no display to open a window
+    // on.
+    SdlWindow(int width, int height, bool forOpenGl, std::unique_ptr<std::istream> icon,
         std::optional<WindowPlacement> remembered = std::nullopt);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -67,7 +69,7 @@ private:
     bool HasWindowManager() const;
     SDL_Rect CurrentPlace() const;
     void PutAt(const SDL_Rect& place);
-    void SetIcon(const std::filesystem::path& iconFile);
+    void SetIcon(std::unique_ptr<std::istream> icon);
 
     SDL_Window* window = nullptr;
     SDL_Rect windowed {};

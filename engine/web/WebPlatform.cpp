@@ -15,8 +15,9 @@ constexpr int FRAMES_AFTER_GESTURE = 2;
 
 } // namespace
 
-WebPlatform::WebPlatform(std::optional<std::string> language)
-    : renderer(MakeRenderer())
+WebPlatform::WebPlatform(const std::string& resourceRoot, std::optional<std::string> language)
+    : files(resourceRoot)
+    , renderer(MakeRenderer())
     , input(
           renderer.ScreenWidth(), renderer.ScreenHeight(),
           [this](Vec2 canvas) { return renderer.Fit().ToScreen(canvas); }, [this] { OnGesture(); })

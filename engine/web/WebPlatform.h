@@ -5,6 +5,7 @@
 #include "WebInput.h"
 #include "WebRenderer.h"
 #include "WebSystem.h"
+#include "engine/core/FolderFiles.h"
 
 #include <functional>
 #include <optional>
@@ -27,7 +28,9 @@ namespace engine {
 // at the frame rate's pace, in place of the animation frames meanwhile.
 class WebPlatform {
 public:
-    explicit WebPlatform(std::optional<std::string> language);
+    // `resourceRoot`: the folder of the file system that the page filled from
+    // the site's package.
+    WebPlatform(const std::string& resourceRoot, std::optional<std::string> language);
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
@@ -36,6 +39,7 @@ public:
     RenderBackend& Renderer() { return renderer; }
     AudioBackend& Audio() { return audio; }
     SystemServices& System() { return system; }
+    const ResourceFiles& Files() const { return files; }
 
     // The game's screen in canvas pixels, fixed at start.
     int ScreenWidth() const { return renderer.ScreenWidth(); }
@@ -56,6 +60,7 @@ private:
     bool RunFrame();
     static WebRenderer MakeRenderer();
 
+    FolderFiles files;
     WebClock clock;
     WebRenderer renderer;
     WebInput input;

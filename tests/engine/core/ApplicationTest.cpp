@@ -15,9 +15,8 @@ class ApplicationTest : public SceneTest {
 protected:
     std::unique_ptr<Application> Make(ApplicationOptions options = {})
     {
-        options.resourceRoot = root;
         return std::make_unique<Application>(
-            Platform { clock, input, renderer, audio, system, store }, registry, std::move(options));
+            Platform { clock, input, renderer, audio, system, store, files }, registry, std::move(options));
     }
 
     HeadlessClock clock;
@@ -84,15 +83,14 @@ TEST_F(ApplicationTest, AStillSceneMaySleepAndItsTimeStillPasses)
     SleepyClock sleepy;
     sleepy.sleep = 5.0;
     ApplicationOptions options;
-    options.resourceRoot = root;
-    Application app(Platform { sleepy, input, renderer, audio, system, store }, registry, options);
+    Application app(Platform { sleepy, input, renderer, audio, system, store, files }, registry, options);
     app.Start();
     app.RunFrame();
     EXPECT_EQ(sleepy.seen, std::vector<Stillness> { Stillness::Still });
     EXPECT_DOUBLE_EQ(app.GetScene().Time(), HeadlessClock::kFrameSeconds + 5.0);
 
     BotInput bot { 1080, 1920 };
-    Application played(Platform { sleepy, bot, renderer, audio, system, store }, registry, options);
+    Application played(Platform { sleepy, bot, renderer, audio, system, store, files }, registry, options);
     played.Start();
     played.RunFrame();
     EXPECT_EQ(sleepy.seen.back(), Stillness::Moving);
@@ -107,8 +105,7 @@ TEST_F(ApplicationTest, AFrameAddsAThirdOfASecondAtMost)
     stalled.frame = 2.0;
     stalled.sleep = 5.0;
     ApplicationOptions options;
-    options.resourceRoot = root;
-    Application app(Platform { stalled, input, renderer, audio, system, store }, registry, options);
+    Application app(Platform { stalled, input, renderer, audio, system, store, files }, registry, options);
     app.Start();
     app.RunFrame();
     EXPECT_DOUBLE_EQ(app.GetScene().Time(), Application::MAX_FRAME_SECONDS + 5.0);

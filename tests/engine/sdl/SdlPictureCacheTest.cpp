@@ -31,7 +31,7 @@ protected:
 // frame drew are let go, so memory stays bounded.
 TEST_F(SdlPictureCacheTest, TintedCopiesAreKeptWhileDrawnThenLetGo)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::BakedCopies);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::BakedCopies);
     const auto plain = cache.Get("Cards/red", 20, 20, {}, 1);
     ASSERT_TRUE(plain.texture);
     EXPECT_FALSE(plain.needsColorMod);
@@ -46,7 +46,7 @@ TEST_F(SdlPictureCacheTest, TintedCopiesAreKeptWhileDrawnThenLetGo)
 
 TEST_F(SdlPictureCacheTest, ColourModulationNeedsNoCopies)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::ColorMod);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::ColorMod);
     const auto tinted = cache.Get("Cards/red", 20, 20, { 0.5f, 0.5f, 0.5f, 1 }, 1);
     ASSERT_TRUE(tinted.texture);
     EXPECT_TRUE(tinted.needsColorMod);
@@ -58,7 +58,7 @@ TEST_F(SdlPictureCacheTest, ColourModulationNeedsNoCopies)
 // decoded again at that size instead of being blown up from the small copy.
 TEST_F(SdlPictureCacheTest, APictureShownLargerIsDecodedAgain)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::ColorMod);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::ColorMod);
     SDL_Texture* small = cache.Get("Cards/red", 10, 10, {}, 1).texture;
     int width = 0;
     SDL_QueryTexture(small, nullptr, nullptr, &width, nullptr);
@@ -71,7 +71,7 @@ TEST_F(SdlPictureCacheTest, APictureShownLargerIsDecodedAgain)
 
 TEST_F(SdlPictureCacheTest, AMissingPictureGivesNothingToDraw)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::BakedCopies);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::BakedCopies);
     EXPECT_FALSE(cache.Get("Cards/none", 20, 20, {}, 1).texture);
     EXPECT_FALSE(cache.Get("Cards/none", 20, 20, {}, 2).texture);
 }
@@ -85,7 +85,7 @@ TEST_F(SdlPictureCacheTest, APictureClaimingAHugeSizeIsNotDrawnAndNamedOnce)
     files.PictureClaiming("Cards/edge", 8192, 4);
     for (const TintMode mode : { TintMode::BakedCopies, TintMode::ColorMod }) {
         PictureLimit::ForgetReports();
-        SdlPictureCache cache(renderer, files.Root(), mode);
+        SdlPictureCache cache(renderer, files.Files(), mode);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(cache.Get("Cards/huge", 28000, 28000, { 1, 1, 1, 0.5f }, 1).texture);
         EXPECT_FALSE(cache.Get("Cards/huge", 20, 20, {}, 2).texture);

@@ -28,8 +28,8 @@ protected:
         files.Picture("Cards/red", 20, 20, 0xFFFF0000);
         files.Picture("Cards/white", 20, 20, 0xFFFFFFFF);
         files.Picture("Cards/blue", 20, 20, 0xFF0000FF);
-        window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Root());
+        window = std::make_unique<SdlWindow>(90, 160, false, nullptr);
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Files());
         frame.cameraHalfHeight = 80.0f;
     }
 

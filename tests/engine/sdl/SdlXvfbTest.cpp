@@ -1,3 +1,4 @@
+#include "engine/core/FolderFiles.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -79,13 +80,13 @@ protected:
             server = std::make_unique<XvfbServer>();
             setenv("DISPLAY", server->Display().c_str(), 1);
             try {
-                window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
+                window = std::make_unique<SdlWindow>(90, 160, false, nullptr);
             } catch (const DisplayError&) {
                 server.reset();
             }
         }
         ASSERT_TRUE(window) << "no Xvfb could be reached";
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, std::filesystem::path());
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures);
         window->Show();
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { renderer->Invalidate(); });
     }
@@ -119,6 +120,7 @@ protected:
     unsigned long XWindow() { return XWindowOf(window->Raw()); }
 
     std::unique_ptr<XvfbServer> server;
+    const FolderFiles noPictures { std::filesystem::path() };
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlInput> input;
