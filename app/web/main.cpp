@@ -6,6 +6,7 @@
 // and a last line with the problems found go to the console.
 
 #include "GameComponents.h"
+#include "GameIdentity.h"
 #include "GameStart.h"
 #include "MatchAudit.h"
 #include "PageOptions.h"
@@ -13,6 +14,7 @@
 #include "SelfPlayInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/TemplateError.h"
 #include "engine/web/WebBrowser.h"
 #include "engine/web/WebKeyValueStore.h"
@@ -43,7 +45,7 @@ constexpr const char* OTHER_FAILURE = "";
 // On the console, and on the page in place of the game.
 void Fail(const char* reason, const std::string& lead, const std::exception& error)
 {
-    std::cerr << "vellix: " << lead << error.what() << std::endl;
+    std::cerr << engine::Diagnostics::Prefix() << lead << error.what() << std::endl;
     vx_failed(reason, error.what());
 }
 
@@ -54,7 +56,7 @@ public:
     explicit PageGame(PageOptions pageOptions)
         : options(std::move(pageOptions))
         , store(SAVE_KEY)
-        , platform(RESOURCE_ROOT, options.language)
+        , platform(GameIdentity::Get(), RESOURCE_ROOT, options.language)
         , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
         , botInput(platform.Input(), bot)
     {
@@ -115,8 +117,8 @@ private:
     {
         engine::Scene& scene = app->GetScene();
         for (const std::string& problem : audit.Check(scene)) {
-            std::fprintf(
-                stderr, "vellix: frame %llu: %s\n", static_cast<unsigned long long>(scene.Frame()), problem.c_str());
+            std::fprintf(stderr, "%sframe %llu: %s\n", engine::Diagnostics::Prefix().c_str(),
+                static_cast<unsigned long long>(scene.Frame()), problem.c_str());
             ++problems;
         }
         if (audit.IsStuck())
@@ -154,6 +156,7 @@ void OnPrepared(void*)
 
 int main()
 {
+    engine::Diagnostics::SetProgram(GameIdentity::Get().shortName);
     pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
     for (const std::string& problem : pageOptions.problems)
         vx_console_warn(problem.c_str());

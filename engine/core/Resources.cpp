@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include "Diagnostics.h"
 #include "JsonNesting.h"
 #include "PictureLimit.h"
 #include "Printable.h"
@@ -68,7 +69,7 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
     const std::string where = files.Where(file);
     if (!ReadPngSize(files.Open(file).get(), picture.width, picture.height)) {
         picture.width = picture.height = 0;
-        std::cerr << "vellix: missing or unreadable picture " << Printable(where) << "\n";
+        std::cerr << Diagnostics::Prefix() << "missing or unreadable picture " << Printable(where) << "\n";
     } else if (!PictureLimit::Admits(where, picture.width, picture.height)) {
         picture.width = picture.height = 0;
     }
@@ -87,7 +88,8 @@ AudioClip Resources::LoadClip(std::string_view resourcePath)
     if (files.Open(file))
         clip.id = audio.LoadClip(files, file);
     else
-        std::cerr << "vellix: missing sound " << Printable(files.Where(file)) << "; it plays as silence\n";
+        std::cerr << Diagnostics::Prefix() << "missing sound " << Printable(files.Where(file))
+                  << "; it plays as silence\n";
     clip.length = audio.ClipLength(clip.id);
     clips.emplace(clip.path, clip);
     return clip;

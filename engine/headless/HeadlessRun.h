@@ -35,7 +35,7 @@ struct HeadlessOptions {
 };
 
 // A whole application on the headless backend, with the pointer driven in
-// world points. What unit tests, scenario tests and vellix-sim use.
+// world points. What unit tests, scenario tests and the scenario runner use.
 // Same seed, same calls: the same run, byte for byte.
 class HeadlessRun {
 public:

@@ -1,5 +1,6 @@
 #include "RecordingAudio.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
 #include "engine/core/ResourceFiles.h"
 
@@ -81,7 +82,7 @@ ClipId RecordingAudio::LoadClip(const ResourceFiles& files, const std::string& p
     const std::optional<double> length = WavLength(files.Open(path).get());
     const ClipId id = length ? AddClip(*length) : 0;
     if (!length)
-        std::cerr << "vellix: sound " << Printable(where)
+        std::cerr << Diagnostics::Prefix() << "sound " << Printable(where)
                   << " cannot be read (no WAV file with a length); it plays as silence\n";
     clipsByFile.emplace(where, id);
     return id;

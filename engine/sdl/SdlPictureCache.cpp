@@ -2,6 +2,7 @@
 
 #include "SdlPngReader.h"
 #include "SdlSurfaces.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/PictureLimit.h"
 #include "engine/core/Printable.h"
 #include "engine/core/ResourceFiles.h"
@@ -78,7 +79,7 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
     if (source.missing)
         return;
     if (!kept) {
-        std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n",
+        std::fprintf(stderr, "%spicture %s cannot be read (%s); it is not drawn\n", Diagnostics::Prefix().c_str(),
             Printable(files.Where(file)).c_str(), IMG_GetError());
         source.missing = true;
         return;

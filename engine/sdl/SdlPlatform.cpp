@@ -47,11 +47,11 @@ struct SdlPlatform::Impl {
         : files(options.resourceRoot)
         , kind(ChooseRenderer(options.renderer))
         , windowState(options.windowStateFile)
-        , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
-              files.Open("Icons/vellix_64.png"), windowState.Load())
+        , window(options.identity, options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
+              options.windowIcon.empty() ? nullptr : files.Open(options.windowIcon), windowState.Load())
         , renderer(window, kind, files)
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
-        , system(options.language)
+        , system(options.language, options.identity)
         , clock(input, audio, renderer)
         , instanceSocket(options.instanceSocket, [this] { input.CallWindowForward(); })
     {
@@ -99,13 +99,13 @@ struct SdlPlatform::Impl {
 // The hints are read when the video and sound subsystems start. A card game
 // played with the pointer leaves the screen saver to the desktop (SDL would
 // hold it off for as long as the window is open), and wherever the desktop
-// names the game, in the sound mixer or a list of programs, it says "Vellix"
-// rather than SDL's "My SDL application".
+// names the game, in the sound mixer or a list of programs, it says the
+// game's name rather than SDL's "My SDL application".
 SdlPlatform::SdlPlatform(const SdlOptions& options)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, APPLICATION_NAME);
+    SDL_SetHint(SDL_HINT_APP_NAME, options.identity.name.c_str());
     impl = std::make_unique<Impl>(options);
 }
 

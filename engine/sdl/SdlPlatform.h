@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/AudioBackend.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/InputSource.h"
@@ -15,12 +16,11 @@
 
 namespace engine {
 
-// How the desktop names the game: the window's title, the sound stream, the
-// dialogs.
-inline constexpr const char* APPLICATION_NAME = "Vellix";
-
 struct SdlOptions {
+    // The window's title and shape, the sound stream's name, the version.
+    AppIdentity identity;
     std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
+    std::string windowIcon; // the icon's picture in the tree ("Icons/x_64.png"); empty: none
     std::string renderer; // "", "opengl" or "software"; "" picks the default
     std::optional<std::string> language; // --lang: "ja" or "en"
     std::filesystem::path screenshotFile; // --screenshot FILE
@@ -28,10 +28,10 @@ struct SdlOptions {
     int windowWidth = 0; // 0: as remembered, else 9:16 at about 85 % of the display's usable height
     int windowHeight = 0;
     // Where the window's size, place and full screen are remembered between
-    // runs (WindowStateFile::DefaultFile()); empty: nothing is remembered.
+    // runs (WindowStateFile::DefaultFile); empty: nothing is remembered.
     std::filesystem::path windowStateFile;
     // Where a second start of the game knocks to bring this window forward
-    // (InstanceSocket::In(the data directory)); empty: nowhere.
+    // (InstanceSocket::In the data directory); empty: nowhere.
     std::filesystem::path instanceSocket;
 };
 

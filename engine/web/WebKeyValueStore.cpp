@@ -1,6 +1,7 @@
 #include "WebKeyValueStore.h"
 
 #include "WebBrowser.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/StoredValues.h"
 
 #include <cstdlib>
@@ -33,7 +34,8 @@ void WebKeyValueStore::Load()
     char* stored = vx_storage_read(storageKey.c_str(), &status, &length);
     if (status < 0) {
         usable = false;
-        Warn("vellix: this browser keeps no storage for the page; options and records last until it closes");
+        Warn(Diagnostics::Prefix()
+            + "this browser keeps no storage for the page; options and records last until it closes");
         return;
     }
     if (!stored)
@@ -112,8 +114,9 @@ bool WebKeyValueStore::Write()
 {
     if (vx_storage_write(storageKey.c_str(), StoredValues::Text(values).c_str()))
         return true;
-    Warn("vellix: the browser's storage is full or refused; the options and records stay in memory, and every later "
-         "save tries again");
+    Warn(Diagnostics::Prefix()
+        + "the browser's storage is full or refused; the options and records stay in memory, and every later "
+          "save tries again");
     return false;
 }
 
@@ -130,7 +133,8 @@ std::string WebKeyValueStore::FreeAsideKey() const
 
 std::string WebKeyValueStore::Unreadable() const
 {
-    return "vellix: the saved game in localStorage \"" + storageKey + "\" cannot be read (" + damage + ")";
+    return Diagnostics::Prefix() + "the saved game in localStorage \"" + storageKey + "\" cannot be read (" + damage
+        + ")";
 }
 
 void WebKeyValueStore::Warn(const std::string& line)

@@ -15,24 +15,25 @@ constexpr int FRAMES_AFTER_GESTURE = 2;
 
 } // namespace
 
-WebPlatform::WebPlatform(const std::string& resourceRoot, std::optional<std::string> language)
+WebPlatform::WebPlatform(
+    const AppIdentity& identity, const std::string& resourceRoot, std::optional<std::string> language)
     : files(resourceRoot)
-    , renderer(MakeRenderer())
+    , renderer(MakeRenderer(identity))
     , input(
           renderer.ScreenWidth(), renderer.ScreenHeight(),
           [this](Vec2 canvas) { return renderer.Fit().ToScreen(canvas); }, [this] { OnGesture(); })
-    , system(std::move(language))
+    , system(std::move(language), identity)
 {
 }
 
-WebRenderer WebPlatform::MakeRenderer()
+WebRenderer WebPlatform::MakeRenderer(const AppIdentity& identity)
 {
     int canvasWidth = 0;
     int canvasHeight = 0;
     vx_canvas_size(&canvasWidth, &canvasHeight);
     int width = 0;
     int height = 0;
-    WebRenderer::ScreenFor(canvasWidth, canvasHeight, width, height);
+    WebRenderer::ScreenFor(canvasWidth, canvasHeight, identity.designWidth, identity.designHeight, width, height);
     return WebRenderer(width, height);
 }
 

@@ -5,6 +5,7 @@
 #include "WebInput.h"
 #include "WebRenderer.h"
 #include "WebSystem.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/FolderFiles.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ class WebPlatform {
 public:
     // `resourceRoot`: the folder of the file system that the page filled from
     // the site's package.
-    WebPlatform(const std::string& resourceRoot, std::optional<std::string> language);
+    WebPlatform(const AppIdentity& identity, const std::string& resourceRoot, std::optional<std::string> language);
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
@@ -58,7 +59,7 @@ private:
     static void OnFollowingFrame(void* self);
     // One frame of the game; false once the game has quit.
     bool RunFrame();
-    static WebRenderer MakeRenderer();
+    static WebRenderer MakeRenderer(const AppIdentity& identity);
 
     FolderFiles files;
     WebClock clock;

@@ -1,7 +1,9 @@
 // vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
+#include "GameIdentity.h"
 #include "ScriptRunner.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
 #include "engine/desktop/ResourceFolder.h"
 
@@ -15,6 +17,8 @@
 
 int main(int argc, char** argv)
 {
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
     SimCommandLine line;
     try {
         line = SimCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -28,7 +32,7 @@ int main(int argc, char** argv)
     }
     std::error_code ignored;
     line.runner.run.resourceRoot
-        = engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe", ignored));
+        = engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe", ignored), identity);
 
     // `autoplay on` in a script plays on for ever; --autoplay N plays N
     // matches under the audit and needs no script.

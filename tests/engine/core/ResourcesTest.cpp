@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include "SceneFixture.h"
+#include "engine/TestIdentity.h"
 #include "engine/core/Image.h"
 #include "engine/core/TemplateError.h"
 
@@ -69,6 +70,7 @@ TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
         { "Tall", 140, 60000, false },
         { "Huge", 60000, 60000, false },
     };
+    const AsTestProgram program;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         WriteResource(std::string(c.path) + ".png", PngHeader(c.width, c.height));
@@ -82,8 +84,9 @@ TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
             continue;
         }
         EXPECT_EQ(said,
-            "vellix: picture " + (root / (std::string(c.path) + ".png")).string() + " claims " + std::to_string(c.width)
-                + " x " + std::to_string(c.height) + " pixels, more than 8192 on a side; it is not drawn\n");
+            "tableau: picture " + (root / (std::string(c.path) + ".png")).string() + " claims "
+                + std::to_string(c.width) + " x " + std::to_string(c.height)
+                + " pixels, more than 8192 on a side; it is not drawn\n");
         Node* card = scene.CreateNode(c.path);
         card->SetSize({ 140, 200 });
         auto* image = card->AddComponent<Image>();

@@ -1,6 +1,7 @@
 #include "engine/desktop/ResourceFolder.h"
 
 #include "TempDirectory.h"
+#include "engine/TestIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -32,36 +33,42 @@ protected:
             unsetenv(VARIABLE);
     }
 
-    fs::path Program() const { return directory.Path() / "bin" / "vellix"; }
+    fs::path Program() const { return directory.Path() / "bin" / "tableau"; }
 
-    static constexpr const char* VARIABLE = "VELLIX_RESOURCES";
+    static constexpr const char* VARIABLE = "TABLEAU_RESOURCES";
     TempDirectory directory { "resource-folder" };
     std::optional<std::string> saved;
 };
+
+TEST_F(ResourceFolderTest, TheVariableIsTheShortNameInCapitals)
+{
+    EXPECT_EQ(ResourceFolder::Variable(TestIdentity()), VARIABLE);
+}
 
 TEST_F(ResourceFolderTest, TheVariableWinsOverEveryPlace)
 {
     fs::create_directories(directory.Path() / "bin" / "resources");
     setenv(VARIABLE, "/elsewhere", 1);
-    EXPECT_EQ(ResourceFolder::Locate(Program()), "/elsewhere");
+    EXPECT_EQ(ResourceFolder::Locate(Program(), TestIdentity()), "/elsewhere");
     setenv(VARIABLE, "", 1);
-    EXPECT_EQ(ResourceFolder::Locate(Program()), (directory.Path() / "bin" / "resources").lexically_normal());
+    EXPECT_EQ(
+        ResourceFolder::Locate(Program(), TestIdentity()), (directory.Path() / "bin" / "resources").lexically_normal());
 }
 
 // A build tree keeps the program in bin/ beside resources/; an installed
-// one keeps it in <prefix>/share/vellix/resources.
+// one keeps it in <prefix>/share/<short name>/resources.
 TEST_F(ResourceFolderTest, BesideTheProgramComesBeforeTheInstallation)
 {
-    const fs::path installed = directory.Path() / INSTALL_DATADIR / "vellix" / "resources";
+    const fs::path installed = directory.Path() / INSTALL_DATADIR / "tableau" / "resources";
     fs::create_directories(installed);
-    EXPECT_EQ(ResourceFolder::Locate(Program()), installed.lexically_normal());
+    EXPECT_EQ(ResourceFolder::Locate(Program(), TestIdentity()), installed.lexically_normal());
     fs::create_directories(directory.Path() / "resources");
-    EXPECT_EQ(ResourceFolder::Locate(Program()), (directory.Path() / "resources").lexically_normal());
+    EXPECT_EQ(ResourceFolder::Locate(Program(), TestIdentity()), (directory.Path() / "resources").lexically_normal());
 }
 
 TEST_F(ResourceFolderTest, WithNoTreeAnywhereItIsTheOneBesideTheProgram)
 {
-    EXPECT_EQ(ResourceFolder::Locate(Program()), directory.Path() / "bin" / "resources");
+    EXPECT_EQ(ResourceFolder::Locate(Program(), TestIdentity()), directory.Path() / "bin" / "resources");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "engine/sdl/SdlInput.h"
-#include "engine/core/FolderFiles.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
+
+#include "engine/TestIdentity.h"
+#include "engine/core/FolderFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ protected:
     SdlInputTest()
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        window = std::make_unique<SdlWindow>(90, 160, false, nullptr);
+        window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
         renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures);
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { ++windowChanges; });
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPictureCache.h"
 
 #include "SdlTestFiles.h"
+#include "engine/TestIdentity.h"
 #include "engine/core/PictureLimit.h"
 
 #include <gtest/gtest.h>
@@ -85,13 +86,14 @@ TEST_F(SdlPictureCacheTest, APictureClaimingAHugeSizeIsNotDrawnAndNamedOnce)
     files.PictureClaiming("Cards/edge", 8192, 4);
     for (const TintMode mode : { TintMode::BakedCopies, TintMode::ColorMod }) {
         PictureLimit::ForgetReports();
+        const AsTestProgram program;
         SdlPictureCache cache(renderer, files.Files(), mode);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(cache.Get("Cards/huge", 28000, 28000, { 1, 1, 1, 0.5f }, 1).texture);
         EXPECT_FALSE(cache.Get("Cards/huge", 20, 20, {}, 2).texture);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(said,
-            "vellix: picture " + (files.Root() / "Cards/huge.png").string()
+            "tableau: picture " + (files.Root() / "Cards/huge.png").string()
                 + " claims 60000 x 60000 pixels, more than 8192 on a side; it is not drawn\n");
         // At the limit a picture is taken; its rows are not all there, so it
         // is reported as unreadable, not as too large.

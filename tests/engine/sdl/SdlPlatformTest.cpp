@@ -5,6 +5,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include "SdlTestFiles.h"
+#include "engine/TestIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options.identity = TestIdentity();
         options.resourceRoot = files.Root();
         options.windowWidth = 90;
         options.windowHeight = 160;
@@ -187,7 +189,7 @@ TEST_F(SdlPlatformTest, LetsTheScreenSaverRunAndNamesTheGame)
 {
     SdlPlatform platform(options);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
-    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Vellix");
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Tableau");
 }
 
 // A window left in full screen opens so, yet the game's screen is the

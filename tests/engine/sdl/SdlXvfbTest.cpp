@@ -1,10 +1,12 @@
-#include "engine/core/FolderFiles.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include "XvfbServer.h"
+
+#include "engine/TestIdentity.h"
+#include "engine/core/FolderFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,7 @@ protected:
             server = std::make_unique<XvfbServer>();
             setenv("DISPLAY", server->Display().c_str(), 1);
             try {
-                window = std::make_unique<SdlWindow>(90, 160, false, nullptr);
+                window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
             } catch (const DisplayError&) {
                 server.reset();
             }
@@ -209,7 +211,7 @@ TEST(SdlXvfbPlacement, ARememberedWindowOpensWholeOnTheScreen)
     setenv("DISPLAY", server.Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     {
-        SdlWindow window(0, 0, false, {}, WindowPlacement { 1700, 900, 516, 918, false });
+        SdlWindow window(TestIdentity(), 0, 0, false, {}, WindowPlacement { 1700, 900, 516, 918, false });
         window.Show();
         const SDL_Rect geometry = XGeometry(XWindowOf(window.Raw()));
         EXPECT_EQ(geometry.x, 1404);
