@@ -55,8 +55,8 @@ class PageGame {
 public:
     explicit PageGame(PageOptions pageOptions)
         : options(std::move(pageOptions))
-        , store(SAVE_KEY)
-        , platform(GameIdentity::Get(), RESOURCE_ROOT, options.language)
+        , store(SAVE_KEY, identity.shortName)
+        , platform(identity, RESOURCE_ROOT, options.language)
         , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
         , botInput(platform.Input(), bot)
     {
@@ -125,6 +125,7 @@ private:
             scene.Quit();
     }
 
+    const engine::AppIdentity identity = GameIdentity::Get();
     PageOptions options;
     engine::WebKeyValueStore store;
     engine::WebPlatform platform;
@@ -156,7 +157,9 @@ void OnPrepared(void*)
 
 int main()
 {
-    engine::Diagnostics::SetProgram(GameIdentity::Get().shortName);
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
+    vx_identify(engine::Diagnostics::Prefix().c_str(), identity.fontFamily.c_str(), identity.fontFile.c_str());
     pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
     for (const std::string& problem : pageOptions.problems)
         vx_console_warn(problem.c_str());

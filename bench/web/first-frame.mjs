@@ -15,8 +15,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 async function firstFrame(page, url) {
     await page.goto(url);
-    await page.waitForFunction(() => window.Module && Module.vellixFirstDrawn, { timeout: 60000 });
-    return page.evaluate(() => Module.vellixFirstDrawn);
+    await page.waitForFunction(() => window.Module && Module.firstDrawnAt, { timeout: 60000 });
+    return page.evaluate(() => Module.firstDrawnAt);
 }
 
 const server = await startServer({ root: site });

@@ -51,16 +51,16 @@ try {
     // The match is counted from the title on screen: its first drawing (its
     // pictures becoming textures) belongs to the start, which first-frame.mjs
     // measures.
-    await page.waitForFunction(() => window.Module && Module.vellixFrames > 10, { timeout: 60000 });
+    await page.waitForFunction(() => window.Module && Module.frameCount > 10, { timeout: 60000 });
     const started = await page.evaluate(() => {
-        Module.vellixRecordFrames = true;
-        return { frames: Module.vellixFrames, time: performance.now() };
+        Module.recordFrameTimes = true;
+        return { frames: Module.frameCount, time: performance.now() };
     });
     await new Promise((resolve) => page.on('console', (message) => {
         if (message.text().startsWith('{"match"')) resolve();
     }));
-    const ended = await page.evaluate(() => ({ frames: Module.vellixFrames, time: performance.now(),
-        times: Module.vellixFrameTimes, longTasks: window.vellixLongTasks, peak: window.vellixPeakMemory }));
+    const ended = await page.evaluate(() => ({ frames: Module.frameCount, time: performance.now(),
+        times: Module.frameTimes, longTasks: window.vellixLongTasks, peak: window.vellixPeakMemory }));
     const peak = ended.peak;
     const seconds = (ended.time - started.time) / 1000;
     const longest = Math.max(0, ...ended.longTasks.map((task) => task.duration));

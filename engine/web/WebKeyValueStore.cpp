@@ -15,8 +15,9 @@ constexpr int READ_NOT_TEXT = 1;
 
 } // namespace
 
-WebKeyValueStore::WebKeyValueStore(std::string storageKey)
+WebKeyValueStore::WebKeyValueStore(std::string storageKey, std::string database)
     : storageKey(std::move(storageKey))
+    , database(std::move(database))
 {
     Load();
     if (usable)
@@ -66,7 +67,9 @@ void WebKeyValueStore::KeepAside(const std::string& problem)
         vx_console_warn((Unreadable() + "; it is kept as \"" + aside + "\" and the game starts afresh").c_str());
         return;
     }
-    keepingAside = vx_storage_keep_in_database(storageKey.c_str(), &WebKeyValueStore::OnKeptInDatabase, this) != 0;
+    keepingAside
+        = vx_storage_keep_in_database(database.c_str(), storageKey.c_str(), &WebKeyValueStore::OnKeptInDatabase, this)
+        != 0;
     if (!keepingAside)
         Drop();
 }
@@ -82,9 +85,8 @@ void WebKeyValueStore::OnKeptInDatabase(void* self, int number)
         return;
     }
     vx_console_warn((store.Unreadable()
-        + "; localStorage has no room to keep it aside, so it is kept in IndexedDB "
-          "(database \"vellix\", store \"damaged\", number "
-        + std::to_string(number) + ") and the game starts afresh")
+        + "; localStorage has no room to keep it aside, so it is kept in IndexedDB (database \"" + store.database
+        + "\", store \"damaged\", number " + std::to_string(number) + ") and the game starts afresh")
                         .c_str());
     store.laterWriteLost = !store.Write();
 }

@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
                 var list = JSON.parse(FS.readFile(listPath, { encoding: 'utf8' }));
                 return Object.keys(list).sort().map(function (key) { return list[key]; });
             } catch (error) {
-                console.warn('vellix: ' + listPath + ' cannot be read (' + error + '); the game plays silently');
+                console.warn(VX.prefix + listPath + ' cannot be read (' + error + '); the game plays silently');
                 return [];
             }
         },
@@ -37,7 +37,7 @@ mergeInto(LibraryManager.library, {
                 .then(function (buffer) {
                     clip.buffer = buffer;
                 }, function (error) {
-                    console.warn('vellix: the sound ' + entry.file + ' cannot be decoded (' + error + ')');
+                    console.warn(VX.prefix + 'the sound ' + entry.file + ' cannot be decoded (' + error + ')');
                 });
         },
 

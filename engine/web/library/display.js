@@ -24,7 +24,8 @@ mergeInto(LibraryManager.library, {
         nextLabel: 1,
         textContext: null,
         textFont: '',
-        fontFamily: '"Vellix Sans", "Noto Sans CJK JP", sans-serif',
+        face: null, // the shipped font: {family, file} (vx_identify)
+        fontFamily: '"Noto Sans CJK JP", sans-serif', // what the labels ask for, the shipped face first
         metrics: {},
         firstDrawn: false,
 
@@ -151,13 +152,19 @@ mergeInto(LibraryManager.library, {
             return picture.texture;
         },
 
+        useFont: function (family, file) {
+            VXDisplay.face = { family: family, file: file };
+            VXDisplay.fontFamily = '"' + family + '", "Noto Sans CJK JP", sans-serif';
+        },
+
         loadFont: function () {
-            if (!window.FontFace || !document.fonts) return Promise.resolve();
-            var face = new FontFace('Vellix Sans', 'url(fonts/VellixSans.woff2)');
+            var shipped = VXDisplay.face;
+            if (!shipped || !window.FontFace || !document.fonts) return Promise.resolve();
+            var face = new FontFace(shipped.family, 'url(' + shipped.file + ')');
             return face.load().then(function (loaded) {
                 document.fonts.add(loaded);
             }, function (error) {
-                console.warn('vellix: the font fonts/VellixSans.woff2 cannot be loaded (' + error +
+                console.warn(VX.prefix + 'the font ' + shipped.file + ' cannot be loaded (' + error +
                     '); texts are drawn in a font of the system');
             });
         },
@@ -211,7 +218,7 @@ mergeInto(LibraryManager.library, {
                     VXDisplay.pictures.push({ bitmap: bitmap, texture: null, opaque: VXDisplay.isOpaquePng(bytes) });
                     VXDisplay.pictureIds[resourcePath] = VXDisplay.pictures.length - 1;
                 }, function (error) {
-                    console.warn('vellix: the picture ' + path + ' cannot be decoded (' + error + ')');
+                    console.warn(VX.prefix + 'the picture ' + path + ' cannot be decoded (' + error + ')');
                 });
         },
 
@@ -295,7 +302,7 @@ mergeInto(LibraryManager.library, {
         }
         if (!VXDisplay.firstDrawn && count > 0) {
             VXDisplay.firstDrawn = true;
-            Module.vellixFirstDrawn = performance.now();
+            Module.firstDrawnAt = performance.now();
         }
     },
 

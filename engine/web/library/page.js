@@ -10,13 +10,14 @@
 // onClosed(), onSideways(sideways). A failure's reason names what went
 // wrong for the page's own note ('nowebgl', 'graphics', 'files',
 // 'resource', 'stopped'; '' when the page has none), the detail is the
-// message itself. Benchmarks may set Module.vellixRecordFrames before the
-// game starts to collect every frame's time in Module.vellixFrameTimes.
+// message itself. Benchmarks may set Module.recordFrameTimes before the
+// game starts to collect every frame's time in Module.frameTimes.
 
 mergeInto(LibraryManager.library, {
     $VX__deps: ['$FS', 'malloc'],
     $VX: {
         left: false, // the game quit and the page is being left
+        prefix: '', // the start of every console line: the program's short name (vx_identify)
 
         hook: function (name) {
             if (typeof Module[name] === 'function') Module[name].apply(null, Array.prototype.slice.call(arguments, 1));
@@ -32,7 +33,7 @@ mergeInto(LibraryManager.library, {
         },
 
         fail: function (reason, message, detail) {
-            console.error('vellix: ' + message);
+            console.error(VX.prefix + message);
             VX.hook('onFailed', reason, detail === undefined ? message : detail);
         },
 
@@ -126,7 +127,7 @@ mergeInto(LibraryManager.library, {
                         resolve();
                         return forever();
                     }
-                    console.info('vellix: the game is open in another tab of this site; this tab waits for it to close');
+                    console.info(VX.prefix + 'the game is open in another tab of this site; this tab waits for it to close');
                     VX.hook('onElsewhere');
                     VX.queueWhileInView(name, function () {
                         VX.hook('onElsewhereGone');
@@ -149,7 +150,7 @@ mergeInto(LibraryManager.library, {
                     waiting = null;
                     return granted();
                 }).catch(function (error) {
-                    if (error.name !== 'AbortError') console.warn('vellix: the one-tab lock cannot be waited for (' + error + ')');
+                    if (error.name !== 'AbortError') console.warn(VX.prefix + 'the one-tab lock cannot be waited for (' + error + ')');
                 });
             };
             var follow = function () {
@@ -181,6 +182,12 @@ mergeInto(LibraryManager.library, {
                 return VXAudio.decodeSound(root, entry).then(step);
             })));
         },
+    },
+
+    vx_identify__deps: ['$VX', '$VXDisplay'],
+    vx_identify: function (prefix, fontFamily, fontFile) {
+        VX.prefix = UTF8ToString(prefix);
+        VXDisplay.useFont(UTF8ToString(fontFamily), UTF8ToString(fontFile));
     },
 
     // The game's screen is fixed when it starts, so a phone held sideways
@@ -227,8 +234,8 @@ mergeInto(LibraryManager.library, {
     vx_frame_done__deps: ['$VXDisplay'],
     vx_frame_done: function (start, end, gameSeconds) {
         VXDisplay.spareTime();
-        Module.vellixFrames = (Module.vellixFrames || 0) + 1;
-        Module.vellixGameSeconds = gameSeconds;
-        if (Module.vellixRecordFrames) (Module.vellixFrameTimes = Module.vellixFrameTimes || []).push(end - start);
+        Module.frameCount = (Module.frameCount || 0) + 1;
+        Module.gameSeconds = gameSeconds;
+        if (Module.recordFrameTimes) (Module.frameTimes = Module.frameTimes || []).push(end - start);
     },
 });
