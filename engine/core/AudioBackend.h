@@ -14,10 +14,10 @@ enum class VoiceKind { Music, Effect };
 enum class WrapMode { Once, Loop };
 
 // The sound device as the engine sees it: clips loaded from the resource
-// tree's files, voices
-// (channels) that play one clip at a time. The SDL backend has one music
-// channel and a pool of effect channels; the headless backend keeps a voice
-// busy for its clip's length in game time and records every start.
+// tree's files, voices (channels) that play one clip at a time. The SDL
+// backend has one music channel and a pool of effect channels; the headless
+// backend keeps a voice busy for its clip's length in game time and records
+// every start.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

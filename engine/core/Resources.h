@@ -34,9 +34,9 @@ struct AudioClip {
 // audio backend plays, such as the browser's .mp3), node templates and
 // scenes (.json), all named by path without extension ("Trumps/s01",
 // "Sounds/bgm_00", "Prefabs/GameManager"), read through the platform's
-// ResourceFiles. Everything is loaded once and
-// cached, so asking again is cheap. Pictures are not decoded here: only the
-// size is read from the file header; drawing backends decode on first draw.
+// ResourceFiles. Everything is loaded once and cached, so asking again is
+// cheap. Pictures are not decoded here: only the size is read from the file
+// header; drawing backends decode on first draw.
 class Resources {
 public:
     Resources(const ResourceFiles& files, AudioBackend& audio, std::string soundExtension = ".wav");

@@ -25,7 +25,7 @@ struct SdlOptions {
     std::optional<std::string> language; // --lang: "ja" or "en"
     std::filesystem::path screenshotFile; // --screenshot FILE
     int screenshotFrames = 0; // --frames N: write it after N frames, then quit
-    int windowWidth = 0; // 0: as remembered, else 9:16 at about 85 % of the display's usable height
+    int windowWidth = 0; // 0: as remembered, else the design's shape at about 85 % of the display's usable height
     int windowHeight = 0;
     // Where the window's size, place and full screen are remembered between
     // runs (WindowStateFile::DefaultFile); empty: nothing is remembered.

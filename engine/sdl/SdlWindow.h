@@ -59,8 +59,6 @@ public:
     void NoteChange();
     // What to remember: the last windowed place and size, and full screen.
     WindowPlacement Placement() const;
-    // The smallest a player can make it: a quarter of the design size.
-    WindowFit::Size Minimum() const { return minimum; }
 
 private:
     static void PassOverUnreachableWayland();
@@ -74,7 +72,7 @@ private:
     void SetIcon(std::unique_ptr<std::istream> icon);
 
     WindowFit::Size shape; // the design's
-    WindowFit::Size minimum;
+    WindowFit::Size minimum; // the smallest a player can make it
     SDL_Window* window = nullptr;
     SDL_Rect windowed {};
     bool fullscreenOnShow = false;
