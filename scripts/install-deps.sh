@@ -34,13 +34,15 @@ VELLIX_LOCK_WAIT_SECONDS=600
 # The web's asset pipeline (MP3 encoder, PNG optimisers, font subsetter and
 # its WOFF2 compressor, pictures and samples in Python), Emscripten (with its
 # clang, lld and binaryen) and the acorn module its JavaScript optimiser
-# loads, and the browser the web tests drive. Node comes as Debian's nodejs
-# unless a newer one is there.
+# loads, and the browsers the web tests drive: Chromium, Firefox ESR, and
+# WebKit's WebDriver with its MiniBrowser (the other two run on Xvfb, which
+# is in the list above). Node comes as Debian's nodejs unless a newer one is
+# there.
 VELLIX_WEB_PACKAGES=(
     lame optipng pngquant fontconfig
     python3 python3-fonttools python3-brotli python3-pil python3-numpy
     emscripten node-acorn
-    chromium nodejs
+    chromium firefox-esr webkit2gtk-driver nodejs
 )
 
 # Prints those of the named packages that are not installed, one a line.
@@ -139,7 +141,8 @@ vellix_install_deps() {
 # Debian's npm package would clash with; Debian's own nodejs needs it.
 # Without the packages Chromium and fontTools merely recommend (a printer
 # dialog, avahi, udev, ...), a fresh machine fetches 171 MB in 61 packages
-# instead of 188 MB in 159.
+# instead of 188 MB in 159; Firefox ESR and WebKit add about 120 MB in 52
+# more (seen on a machine that had the rest).
 vellix_install_web_deps() {
     local packages=("${VELLIX_WEB_PACKAGES[@]}")
     if ! command -v npm >/dev/null; then

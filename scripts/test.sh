@@ -11,7 +11,9 @@
 #      running every test that needs no display, on the pictures and sounds
 #      that the Release build generated;
 #   5. the browser version (scripts/web.sh --build-only, into build/web) and
-#      the game's tests in headless Chromium (tests/web/game).
+#      the game's tests in headless Chromium (tests/web/game);
+#   6. the harness's and the game's browser tests in the two other engines
+#      players have, Firefox ESR and WebKit (tests/web/other-engines.sh).
 # Installs the Debian packages it needs first, when any is missing. Each
 # step says how long the one before it took, so a slow machine shows where
 # its time goes.
@@ -66,5 +68,8 @@ bash scripts/web.sh --build-only --assets build/web-assets
 # The bot's three matches take two to four minutes of real time (on 15 or
 # on 2 cores); the other files run beside them.
 node --test --test-concurrency=3 tests/web/game/
+
+step "the browser tests in Firefox and WebKit"
+bash tests/web/other-engines.sh
 
 step "all tests passed"

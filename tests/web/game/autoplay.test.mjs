@@ -1,6 +1,7 @@
-// ?autoplay=3 in headless Chromium: the self-play bot plays three whole
-// matches on the pointer, the table audited before every frame as in the
-// soak, and the page's console carries a line per match and the total.
+// ?autoplay=3 in the browser engine of this run ($VELLIX_BROWSER): the
+// self-play bot plays three whole matches on the pointer, the table audited
+// before every frame as in the soak, and the page's console carries a line
+// per match and the total.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';

@@ -1,16 +1,19 @@
-// The game in headless Chromium on a phone's page (390 x 844 at 3x, touch):
-// the title in both languages, a whole match by touch, the store across a
-// reload, one tab at a time, the back gesture, and offline play. The page as
-// a phone's app (turning, links, the share sheet, ...) is app.test.mjs.
+// The game on a phone's page (390 x 844 at 3x, touch), in the browser
+// engine of this run ($VELLIX_BROWSER): the title in both languages, a whole
+// match by touch, the store across a reload, one tab at a time, the back
+// gesture, and offline play. The page as a phone's app (turning, links, the
+// share sheet, ...) is app.test.mjs.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, openPhonePage, phoneViewport, TouchScreen, Screenshot, historyBack } from '../harness/index.mjs';
+import { startServer, launchBrowser, openPhonePage, phoneViewport, TouchScreen, Screenshot, historyBack, hidePage, showPage,
+    currentEngine } from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
 
 const site = process.env.VELLIX_SITE
     || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
+const engine = currentEngine();
 const PHONE = phoneViewport();
 const at = worldToPage(PHONE);
 const PLAY = at(0, -120);
@@ -248,7 +251,10 @@ test('a second tab says the game is open elsewhere and never writes the store', 
     await second.close();
 }));
 
-test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', () => withPage(async (page) => {
+test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', {
+    todo: engine.faultIn({ webkit: 'WebKit\'s back skips a history entry pushed outside a tap, as the game\'s is: '
+        + 'the back gesture leaves the game from every screen' }),
+}, () => withPage(async (page) => {
     await page.goto('about:blank');
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
@@ -264,7 +270,7 @@ test('the back gesture: on the idle menu it leaves the page, elsewhere it is the
     page.log.assertNoErrors();
 }));
 
-test('a second finger is ignored: only the first one is the pointer', () => withPage(async (page) => {
+test('a second finger is ignored: only the first one is the pointer', { skip: engine.lacks('secondFinger') }, () => withPage(async (page) => {
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
     // The first finger holds PLAY while a second one taps the table beside
@@ -275,12 +281,7 @@ test('a second finger is ignored: only the first one is the pointer', () => with
     await wait(100);
     await page.touch.down(beside.x, beside.y, 1);
     await wait(100);
-    // The DevTools protocol's touchEnd lifts the points it lists, so the
-    // second finger is lifted by name (the harness's up(1) would list the
-    // first one, which stays down).
-    await page.touch.session.send('Input.dispatchTouchEvent',
-        { type: 'touchEnd', touchPoints: [{ x: beside.x, y: beside.y, id: 1 }] });
-    page.touch.fingers.delete(1);
+    await page.touch.up(1);
     await wait(100);
     await page.touch.up(0);
     await until(page, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal after the first finger let go');
@@ -507,7 +508,10 @@ test('with no storage at all the game plays on in memory, and says so once', () 
     page.log.assertNoErrors();
 }));
 
-test('a page out of sight passes no game time and holds the sound until it comes back', () => withPage(async (page) => {
+test('a page out of sight passes no game time and holds the sound until it comes back', {
+    todo: engine.faultIn({ firefox: 'Firefox goes on calling animation frames in a hidden tab, and the game counts '
+        + 'their time' }),
+}, () => withPage(async (page) => {
     await page.evaluateOnNewDocument(() => {
         window.soundSteps = [];
         for (const step of ['suspend', 'resume'])
@@ -520,12 +524,10 @@ test('a page out of sight passes no game time and holds the sound until it comes
     await tap(page, at(0, 700).x, at(0, 700).y); // a first touch lets the page make sound
     await page.waitForFunction(() => Module.frameCount > 40);
     const before = await page.evaluate(() => Module.gameSeconds);
-    const other = await launched.browser.newPage();
-    await other.bringToFront();
+    await hidePage(page);
     await wait(2000);
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-    await page.bringToFront();
-    await other.close();
+    await showPage(page);
     const frames = await page.evaluate(() => Module.frameCount);
     await page.waitForFunction((seen) => Module.frameCount > seen + 10, {}, frames);
     const passed = await page.evaluate(() => Module.gameSeconds) - before;

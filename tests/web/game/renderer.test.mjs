@@ -7,13 +7,13 @@
 // off, so every picture sits on the same pixels.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
-import { startServer, launchBrowser } from '../harness/index.mjs';
+import { startServer, launchBrowser, startXvfb } from '../harness/index.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const site = process.env.VELLIX_SITE || path.join(root, 'build/web/site');
@@ -21,20 +21,6 @@ const desktop = process.env.VELLIX_DESKTOP || path.join(root, 'build/release/bin
 // Xvfb's default screen: the desktop window is 85 % of its height, 9:16.
 const WINDOW = { width: 489, height: 870 };
 const FRAMES = 120;
-
-async function startXvfb() {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-    const display = await new Promise((resolve, reject) => {
-        let text = '';
-        server.stdio[3].on('data', (chunk) => {
-            text += chunk;
-            if (text.includes('\n')) resolve(':' + text.trim());
-        });
-        server.on('exit', () => reject(new Error('Xvfb did not start')));
-    });
-    return { display, stop: () => server.kill() };
-}
 
 function meanDifference(a, b, dx, dy) {
     let sum = 0;
@@ -62,13 +48,13 @@ test('the browser draws the title on the pixels the desktop draws it on', { time
             timeout: 60000
         });
     } finally {
-        xvfb.stop();
+        await xvfb.stop();
     }
     const desktopFrame = PNG.sync.read(fs.readFileSync(path.join(work, 'desktop.png')));
     assert.deepEqual([desktopFrame.width, desktopFrame.height], [WINDOW.width, WINDOW.height]);
 
     const server = await startServer({ root: site });
-    const launched = await launchBrowser();
+    const launched = await launchBrowser({ deviceScaleFactor: 1 });
     let webFrame;
     try {
         const page = await launched.browser.newPage();

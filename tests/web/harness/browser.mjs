@@ -1,14 +1,19 @@
-// Debian's Chromium, headless, through puppeteer-core: found on PATH
+// A browser for the web tests, in the engine this run is for (see
+// engines.mjs): Chromium, Firefox (firefox.mjs) or WebKit (webkit/). Each
+// has the same few calls: `.browser.newPage()` gives a page with the part of
+// puppeteer's page that the tests use, and `.close()` ends it all.
+//
+// Debian's Chromium runs headless through puppeteer-core: found on PATH
 // (`chromium`) or in $CHROMIUM, started with a fresh profile of its own
 // that goes away with it, kept off the network (no component updates, sync
 // or QUIC), and drawing WebGL on the CPU with SwiftShader, since the
 // machines that run the tests have no GPU.
 
-import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { BrowserEngine, currentEngine } from './engines.mjs';
+import { launchFirefox } from './firefox.mjs';
+import { findProgram } from './programs.mjs';
+import { launchPuppeteer } from './puppeteer-browser.mjs';
+import { launchWebKit } from './webkit/browser.mjs';
 
 export const CHROMIUM_FLAGS = [
   '--disable-background-networking',
@@ -26,12 +31,7 @@ export const CHROMIUM_FLAGS = [
 ];
 
 export function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    throw new Error('no Chromium found: install the Debian package chromium, or set CHROMIUM to its path');
-  }
+  return findProgram('chromium', 'CHROMIUM', 'chromium');
 }
 
 // Chromium's sandbox cannot start as root (CI runs as root).
@@ -39,26 +39,28 @@ export function sandboxFlags() {
   return process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 }
 
-export async function launchBrowser({ args = [] } = {}) {
-  const userDataDir = await mkdtemp(path.join(tmpdir(), 'vellix-chromium-'));
-  let browser;
-  try {
-    browser = await puppeteer.launch({
-      executablePath: findChromium(),
-      headless: true,
-      userDataDir,
-      args: [...CHROMIUM_FLAGS, ...sandboxFlags(), ...args],
-    });
-  } catch (error) {
-    await rm(userDataDir, { recursive: true, force: true });
-    throw error;
-  }
-  return {
-    browser,
-    userDataDir,
-    async close() {
-      await browser.close();
-      await rm(userDataDir, { recursive: true, force: true });
-    },
-  };
+// `engine` is a BrowserEngine or its name; `args` are Chromium's own flags;
+// `deviceScaleFactor` is the pixel ratio WebKit starts with (the others take
+// it from each page's viewport). `.engine` tells which one it is.
+export async function launchBrowser({ engine = currentEngine(), args = [], deviceScaleFactor } = {}) {
+  const chosen = engine instanceof BrowserEngine ? engine : new BrowserEngine(engine);
+  if (args.length && chosen.name !== 'chromium') throw new Error(`${chosen.name} takes no Chromium flags (${args.join(' ')})`);
+  const launched = await launchEngine(chosen.name, { args, deviceScaleFactor });
+  launched.engine = chosen;
+  return launched;
+}
+
+function launchEngine(name, options) {
+  if (name === 'firefox') return launchFirefox();
+  if (name === 'webkit') return launchWebKit(options);
+  return launchChromium(options);
+}
+
+function launchChromium({ args }) {
+  return launchPuppeteer('chromium', {
+    executablePath: findChromium(),
+    // Windows open only as a phone's browser opens them, from a tap.
+    ignoreDefaultArgs: ['--disable-popup-blocking'],
+    args: [...CHROMIUM_FLAGS, ...sandboxFlags(), ...args],
+  });
 }
