@@ -8,7 +8,7 @@
 // The site's list (vellix-site.js, written when the site is put together)
 // names the resource packages: `start` is what the title's first frame
 // needs, `more` the rest, each in a part for every language and a part per
-// language. The program asks for them through Module.vellixPackage(name).
+// language. The program asks for them through Module.resourcePackage(name).
 'use strict';
 
 var Module = (function () {
@@ -162,8 +162,8 @@ var Module = (function () {
             });
             return {};
         },
-        vellixFirstPackages: firstPackages,
-        vellixPackage: function (name) { return loadPackage(name, false); },
+        firstPackages: firstPackages,
+        resourcePackage: function (name) { return loadPackage(name, false); },
         onProgress: function (share) { show(DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * share); },
         onStarted: function (language) {
             cover.hidden = true;

@@ -15,7 +15,7 @@ import { startFloor } from './floor.mjs';
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const GAME = { path: '?lang=en', drawn: () => window.Module && Module.vellixFirstDrawn };
+const GAME = { path: '?lang=en', drawn: () => window.Module && Module.firstDrawnAt };
 const FLOOR = { path: 'floor.html', drawn: () => window.floorDrawn };
 
 async function firstFrame(page, url, kind) {

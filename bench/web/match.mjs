@@ -43,7 +43,7 @@ export async function measureMatch(site, { throttle = 1, scale = PHONE.deviceSca
       setInterval(() => {
         if (!window.Module || !Module.HEAP8) return;
         const now = { heap: performance.memory.usedJSHeapSize, wasm: Module.HEAP8.buffer.byteLength,
-          pictures: Module.vellixPictureBytes || 0 };
+          pictures: Module.pictureBytes || 0 };
         now.total = now.heap + now.wasm + now.pictures;
         if (now.total > window.vellixPeak.total) window.vellixPeak = now;
       }, 100);
@@ -56,17 +56,17 @@ export async function measureMatch(site, { throttle = 1, scale = PHONE.deviceSca
     await page.goto(new URL('?autoplay=1&seed=3&lang=en', server.url).href);
     // The match is counted from the title on screen: its first drawing
     // belongs to the start, which first-frame.mjs measures.
-    await page.waitForFunction(() => window.Module && Module.vellixFrames > 10, { timeout: 60000 });
+    await page.waitForFunction(() => window.Module && Module.frameCount > 10, { timeout: 60000 });
     const started = await page.evaluate(() => {
-      Module.vellixRecordFrames = true;
-      return { frames: Module.vellixFrames, time: performance.now(), waits: (Module.vellixWaits || []).length };
+      Module.recordFrameTimes = true;
+      return { frames: Module.frameCount, time: performance.now(), waits: (Module.frameWaits || []).length };
     });
     await new Promise((resolve) => page.on('console', (message) => {
       if (message.text().startsWith('{"match"')) resolve();
     }));
-    const ended = await page.evaluate(() => ({ frames: Module.vellixFrames, time: performance.now(),
-      times: Module.vellixFrameTimes, longTasks: window.vellixLongTasks, peak: window.vellixPeak,
-      waits: Module.vellixWaits || [] }));
+    const ended = await page.evaluate(() => ({ frames: Module.frameCount, time: performance.now(),
+      times: Module.frameTimes, longTasks: window.vellixLongTasks, peak: window.vellixPeak,
+      waits: Module.frameWaits || [] }));
     const seconds = (ended.time - started.time) / 1000;
     return {
       throttle, scale, seconds,

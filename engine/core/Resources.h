@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AudioBackend.h"
+#include "ResourceFiles.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,21 +34,22 @@ struct AudioClip {
 // The resource tree: pictures (.png), sounds (.wav, or the kind of file the
 // audio backend plays, such as the browser's .mp3), node templates and
 // scenes (.json), all named by path without extension ("Trumps/s01",
-// "Sounds/bgm_00", "Prefabs/GameManager"). Everything is loaded once and
-// cached, so asking again is cheap. Pictures are not decoded here: only the
-// size is read, from the file header; drawing backends decode on first draw.
-// A tree may list its pictures instead (PICTURE_LIST: {"Trumps/s01":
-// {"width": 140, "height": 200, ...}}): the browser's does, since its
-// pictures are WebP as well as PNG and most of them arrive after the start.
+// "Sounds/bgm_00", "Prefabs/GameManager"), read through the platform's
+// ResourceFiles. Everything is loaded once and cached, so asking again is
+// cheap. Pictures are not decoded here: only the size is read, from the file
+// header; drawing backends decode on first draw. A tree may list its
+// pictures instead (PICTURE_LIST: {"Trumps/s01": {"width": 140, "height":
+// 200, ...}}): the browser's does, since its pictures are WebP as well as
+// PNG and most of them arrive after the start.
 class Resources {
 public:
     static constexpr const char* PICTURE_LIST = "pictures.json";
 
-    Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension = ".wav");
+    Resources(const ResourceFiles& files, AudioBackend& audio, std::string soundExtension = ".wav");
     ~Resources();
 
-    const std::filesystem::path& Root() const { return root; }
-    std::filesystem::path FilePath(std::string_view resourcePath, std::string_view extension) const;
+    // Where the platform keeps a resource's file, as messages name it.
+    std::string Where(std::string_view resourcePath, std::string_view extension) const;
 
     Picture LoadPicture(std::string_view resourcePath);
     AudioClip LoadClip(std::string_view resourcePath);
@@ -56,11 +57,9 @@ public:
     // is missing or not valid JSON.
     const nlohmann::json& LoadTemplate(std::string_view resourcePath);
 
-    // Where the resource tree is: $VELLIX_RESOURCES, else "resources" next to
-    // the executable, else <prefix>/share/vellix/resources.
-    static std::filesystem::path Locate(const std::filesystem::path& executable);
-
 private:
+    static std::string FileName(std::string_view resourcePath, std::string_view extension);
+
     struct ListedSize {
         int width;
         int height;
@@ -70,9 +69,9 @@ private:
     // The tree's picture list, read at the first picture; none when the tree
     // has no list. Throws TemplateError naming the list when it is damaged.
     const std::optional<PictureSizes>& ListedPictures();
-    bool ReadSize(std::string_view resourcePath, const std::filesystem::path& file, Picture& picture);
+    bool ReadSize(std::string_view resourcePath, const std::string& file, Picture& picture);
 
-    std::filesystem::path root;
+    const ResourceFiles& files;
     AudioBackend& audio;
     std::string soundExtension;
     std::map<std::string, Picture, std::less<>> pictures;

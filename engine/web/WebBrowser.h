@@ -7,6 +7,10 @@
 // free. Positions are canvas pixels (device pixels, origin top left).
 extern "C" {
 
+// Who the game is, told before anything else: `prefix` starts every line
+// the page writes on the console (Diagnostics::Prefix), and the texts are
+// set in the face `fontFamily`, loaded from `fontFile` in the site.
+void vx_identify(const char* prefix, const char* fontFamily, const char* fontFile);
 // Start-up: waits until no other tab runs the game (saying so on the page
 // meanwhile), loads the font, puts the first screen's resource packages
 // for `language` under `resourceRoot` and decodes their pictures, with a
@@ -87,11 +91,11 @@ char* vx_storage_read(const char* key, int* status, int* length);
 int vx_storage_write(const char* key, const char* text);
 int vx_storage_has(const char* key);
 int vx_storage_copy(const char* from, const char* to);
-// Keeps the text under `key` in IndexedDB (database "vellix", store
+// Keeps the text under `key` in IndexedDB (the database `database`, store
 // "damaged", a numbered record of its own, never overwritten). 0: there is
 // no IndexedDB; 1: it is on its way, and kept(user, number) follows once,
 // with the record's number, or 0 when the browser had no room for it.
-int vx_storage_keep_in_database(const char* key, void (*kept)(void*, int), void* user);
+int vx_storage_keep_in_database(const char* database, const char* key, void (*kept)(void*, int), void* user);
 // Asks the browser to keep the site's storage (navigator.storage.persist).
 void vx_storage_persist();
 
@@ -116,7 +120,7 @@ void vx_console_warn(const char* line);
 // the page's spare-time work (a picture made ready to draw, one long unused
 // let go), and for the
 // tests and benchmarks the frame count and times and the game time
-// (Module.vellixFrames, Module.vellixFrameTimes, Module.vellixGameSeconds).
+// (Module.frameCount, Module.frameTimes, Module.gameSeconds).
 void vx_frame_done(double startMs, double endMs, double gameSeconds);
 }
 

@@ -15,32 +15,35 @@ constexpr int FRAMES_AFTER_GESTURE = 2;
 
 } // namespace
 
-WebPlatform::WebPlatform(std::optional<std::string> language)
-    : renderer(MakeRenderer())
+WebPlatform::WebPlatform(
+    const AppIdentity& identity, const std::string& resourceRoot, std::optional<std::string> language)
+    : files(resourceRoot)
+    , renderer(MakeRenderer(identity))
     , input(
           renderer.ScreenWidth(), renderer.ScreenHeight(),
           [this](Vec2 canvas) { return renderer.Fit().ToScreen(canvas); }, [this] { OnGesture(); })
-    , system(std::move(language))
+    , system(std::move(language), identity)
 {
 }
 
-WebRenderer WebPlatform::MakeRenderer()
+WebRenderer WebPlatform::MakeRenderer(const AppIdentity& identity)
 {
     int canvasWidth = 0;
     int canvasHeight = 0;
     vx_canvas_size(&canvasWidth, &canvasHeight);
     int width = 0;
     int height = 0;
-    WebRenderer::ScreenFor(canvasWidth, canvasHeight, width, height);
+    WebRenderer::ScreenFor(canvasWidth, canvasHeight, identity.designWidth, identity.designHeight, width, height);
     return WebRenderer(width, height);
 }
 
 // The game's first frame sets it up and draws nothing yet (its title comes
 // in the second): it runs at once rather than at the next animation frame,
 // and the second then runs at the first one that comes.
-void WebPlatform::Run(std::function<bool()> onFrame)
+void WebPlatform::Run(std::function<bool()> onFrame, std::function<double()> gameTime)
 {
     frame = std::move(onFrame);
+    gameSeconds = std::move(gameTime);
     if (!OnAnimationFrame(emscripten_get_now(), this))
         return;
     clock.SkipWaitedTime();
@@ -107,7 +110,7 @@ bool WebPlatform::RunFrame()
     inFrame = true;
     const bool goesOn = frame();
     inFrame = false;
-    vx_frame_done(start, emscripten_get_now(), clock.GameSeconds());
+    vx_frame_done(start, emscripten_get_now(), gameSeconds());
     if (!goesOn) {
         left = true;
         vx_leave();

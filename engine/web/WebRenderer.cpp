@@ -5,24 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
-constexpr int PORTRAIT_WIDTH = 9;
-constexpr int PORTRAIT_HEIGHT = 16;
 constexpr float KIND_PICTURE = 1.0f;
 constexpr float KIND_LABEL = 2.0f;
 
 } // namespace
 
-void WebRenderer::ScreenFor(int canvasWidth, int canvasHeight, int& width, int& height)
+void WebRenderer::ScreenFor(
+    int canvasWidth, int canvasHeight, int designWidth, int designHeight, int& width, int& height)
 {
     width = std::max(canvasWidth, 1);
     height = std::max(canvasHeight, 1);
-    if (width * PORTRAIT_HEIGHT > height * PORTRAIT_WIDTH)
-        width = std::max(height * PORTRAIT_WIDTH / PORTRAIT_HEIGHT, 1);
+    if (int64_t(width) * designHeight > int64_t(height) * designWidth)
+        width = std::max(int(int64_t(height) * designWidth / designHeight), 1);
 }
 
 WebRenderer::WebRenderer(int screenWidth, int screenHeight)

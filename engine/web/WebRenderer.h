@@ -14,7 +14,7 @@ struct ItemPlacement;
 
 // Draws the engine's DrawList on the page's canvas through WebGL (see
 // library/display.js for why WebGL). The game's screen is the canvas as it was at
-// start, no wider than 9:16; when the phone turns or the window changes, the
+// start, no wider than the design's shape; when the phone turns or the window changes, the
 // same picture is fitted into the new canvas with bars, as SDL's logical
 // size fits the desktop window. Items land on the pixels ItemPlacement gives,
 // as on the desktop, and a frame whose list equals the one drawn last is not
@@ -24,8 +24,10 @@ struct ItemPlacement;
 class WebRenderer : public RenderBackend {
 public:
     // The game's screen for a canvas of that size at start: all of a tall
-    // phone's canvas, the middle 9:16 of a wider one.
-    static void ScreenFor(int canvasWidth, int canvasHeight, int& screenWidth, int& screenHeight);
+    // phone's canvas, the middle of a wider one in the design's shape
+    // (designWidth × designHeight).
+    static void ScreenFor(
+        int canvasWidth, int canvasHeight, int designWidth, int designHeight, int& screenWidth, int& screenHeight);
 
     WebRenderer(int screenWidth, int screenHeight);
 

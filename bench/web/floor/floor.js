@@ -5,7 +5,7 @@
 // which the benchmark copies here) as the game decodes it.
 //   floor.html          the floor of a start: the picture drawn once over
 //                       the whole canvas; window.floorDrawn is the time it
-//                       was drawn, as the game's Module.vellixFirstDrawn is;
+//                       was drawn, as the game's Module.firstDrawnAt is;
 //   floor.html?layers   the floor of a frame: three layers over the whole
 //                       canvas (one opaque, two blended, as the table, a
 //                       panel and the pieces over it are at most) each

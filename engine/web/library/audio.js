@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
                 .then(function (buffer) {
                     clip.buffer = buffer;
                 }, function (error) {
-                    console.warn('vellix: the sound ' + clip.file + ' cannot be decoded (' + error + '); it plays as silence');
+                    console.warn(VX.prefix + 'the sound ' + clip.file + ' cannot be decoded (' + error + '); it plays as silence');
                 });
         },
 

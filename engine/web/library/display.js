@@ -23,7 +23,8 @@ mergeInto(LibraryManager.library, {
         textContext: null,
         labelCanvas: null,
         textFont: '',
-        fontFamily: '"Vellix Sans", "Noto Sans CJK JP", sans-serif',
+        face: null, // the shipped font: {family, file} (vx_identify)
+        fontFamily: '"Noto Sans CJK JP", sans-serif', // what the labels ask for, the shipped face first
         metrics: {},
         firstDrawn: false,
         waitingSince: -1,
@@ -127,13 +128,19 @@ mergeInto(LibraryManager.library, {
             return texture;
         },
 
+        useFont: function (family, file) {
+            VXDisplay.face = { family: family, file: file };
+            VXDisplay.fontFamily = '"' + family + '", "Noto Sans CJK JP", sans-serif';
+        },
+
         loadFont: function () {
-            if (!window.FontFace || !document.fonts) return Promise.resolve();
-            var face = new FontFace('Vellix Sans', 'url(fonts/VellixSans.woff2)');
+            var shipped = VXDisplay.face;
+            if (!shipped || !window.FontFace || !document.fonts) return Promise.resolve();
+            var face = new FontFace(shipped.family, 'url(' + shipped.file + ')');
             return face.load().then(function (loaded) {
                 document.fonts.add(loaded);
             }, function (error) {
-                console.warn('vellix: the font fonts/VellixSans.woff2 cannot be loaded (' + error +
+                console.warn(VX.prefix + 'the font ' + shipped.file + ' cannot be loaded (' + error +
                     '); texts are drawn in a font of the system');
             });
         },
@@ -212,12 +219,12 @@ mergeInto(LibraryManager.library, {
         drawn: function (f, first, count, stride, left, top, width, height) {
             VXDisplay.drawItems(f, first, count, stride, left, top, width, height);
             if (VXDisplay.waitingSince >= 0) {
-                (Module.vellixWaits = Module.vellixWaits || []).push(performance.now() - VXDisplay.waitingSince);
+                (Module.frameWaits = Module.frameWaits || []).push(performance.now() - VXDisplay.waitingSince);
                 VXDisplay.waitingSince = -1;
             }
             if (!VXDisplay.firstDrawn && count > 0) {
                 VXDisplay.firstDrawn = true;
-                Module.vellixFirstDrawn = performance.now();
+                Module.firstDrawnAt = performance.now();
                 VX.hook('onStarted', VX.language);
                 VX.fetchTheRest();
             }

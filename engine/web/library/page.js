@@ -11,14 +11,14 @@
 // detail), onClosed(), onSideways(sideways). A failure's reason names what
 // went wrong for the page's own note ('nowebgl', 'graphics', 'files',
 // 'resource', 'stopped'; '' when the page has none), the detail is the
-// message itself. Benchmarks may set Module.vellixRecordFrames before the
-// game starts to collect every frame's time in Module.vellixFrameTimes.
+// message itself. Benchmarks may set Module.recordFrameTimes before the
+// game starts to collect every frame's time in Module.frameTimes.
 //
 // The resource tree comes in packages that the page fetches
-// (Module.vellixPackage(name) answers the package's bytes): `start`, what
+// (Module.resourcePackage(name) answers the package's bytes): `start`, what
 // the first frame needs, and `more`, the rest, each as a part for every
 // language ("start") and one per language ("start-ja"). The first screen's
-// packages (Module.vellixFirstPackages, the page's guess of the language)
+// packages (Module.firstPackages, the page's guess of the language)
 // are unpacked and their pictures decoded while the program compiles;
 // `more` is fetched once the first frame is on screen, and the game's frames
 // wait for it from then on (a title on screen takes no input yet; a touch
@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
     $VX__postset: "Module['preInit'] = [].concat(Module['preInit'] || [], [function () { VX.early(); }]);",
     $VX: {
         left: false, // the game quit and the page is being left
+        prefix: '', // the start of every console line: the program's short name (vx_identify)
         root: null, // where the program reads the resource tree, once it runs
         language: null, // the game's, once the program has chosen it
         arrivals: {}, // package name -> promise of its files
@@ -55,7 +56,7 @@ mergeInto(LibraryManager.library, {
         fail: function (reason, message, detail) {
             if (VX.failed) return;
             VX.failed = true;
-            console.error('vellix: ' + message);
+            console.error(VX.prefix + message);
             VX.hook('onFailed', reason, detail === undefined ? message : detail);
         },
 
@@ -143,7 +144,7 @@ mergeInto(LibraryManager.library, {
         glMade: null, // resolves once the canvas and its context are there
         early: function () {
             if (VX.glMade) return;
-            var firstScreen = (Module.vellixFirstPackages || []).map(function (name) {
+            var firstScreen = (Module.firstPackages || []).map(function (name) {
                 return VX.arrive(name).catch(function () {});
             });
             VX.glMade = new Promise(function (resolve, reject) {
@@ -192,7 +193,7 @@ mergeInto(LibraryManager.library, {
         // waits for the first, which lists the pictures and the sounds.
         arrive: function (name) {
             if (!VX.arrivals[name]) {
-                var files = Module.vellixPackage(name).then(function (buffer) { return VX.unpack(name, buffer); });
+                var files = Module.resourcePackage(name).then(function (buffer) { return VX.unpack(name, buffer); });
                 var after = name === 'start' ? Promise.resolve() : VX.arrive('start');
                 VX.arrivals[name] = Promise.all([files, after]).then(function (both) {
                     var got = both[0];
@@ -245,7 +246,7 @@ mergeInto(LibraryManager.library, {
             Promise.all([VX.arrive('more'), VX.arrive('more-' + VX.language)]).then(function () {
                 VX.complete = true;
             }, function (error) {
-                console.error('vellix: the rest of the game cannot be loaded (' + error + ')');
+                console.error(VX.prefix + 'the rest of the game cannot be loaded (' + error + ')');
             });
         },
 
@@ -263,7 +264,7 @@ mergeInto(LibraryManager.library, {
                         resolve();
                         return forever();
                     }
-                    console.info('vellix: the game is open in another tab of this site; this tab waits for it to close');
+                    console.info(VX.prefix + 'the game is open in another tab of this site; this tab waits for it to close');
                     VX.hook('onElsewhere');
                     VX.queueWhileInView(name, function () {
                         VX.hook('onElsewhereGone');
@@ -286,7 +287,7 @@ mergeInto(LibraryManager.library, {
                     waiting = null;
                     return granted();
                 }).catch(function (error) {
-                    if (error.name !== 'AbortError') console.warn('vellix: the one-tab lock cannot be waited for (' + error + ')');
+                    if (error.name !== 'AbortError') console.warn(VX.prefix + 'the one-tab lock cannot be waited for (' + error + ')');
                 });
             };
             var follow = function () {
@@ -300,6 +301,12 @@ mergeInto(LibraryManager.library, {
             document.addEventListener('visibilitychange', follow);
             queue();
         },
+    },
+
+    vx_identify__deps: ['$VX', '$VXDisplay'],
+    vx_identify: function (prefix, fontFamily, fontFile) {
+        VX.prefix = UTF8ToString(prefix);
+        VXDisplay.useFont(UTF8ToString(fontFamily), UTF8ToString(fontFile));
     },
 
     // The game's screen is fixed when it starts, so a phone held sideways
@@ -345,8 +352,8 @@ mergeInto(LibraryManager.library, {
     vx_frame_done__deps: ['$VXPictures'],
     vx_frame_done: function (start, end, gameSeconds) {
         VXPictures.spareTime();
-        Module.vellixFrames = (Module.vellixFrames || 0) + 1;
-        Module.vellixGameSeconds = gameSeconds;
-        if (Module.vellixRecordFrames) (Module.vellixFrameTimes = Module.vellixFrameTimes || []).push(end - start);
+        Module.frameCount = (Module.frameCount || 0) + 1;
+        Module.gameSeconds = gameSeconds;
+        if (Module.recordFrameTimes) (Module.frameTimes = Module.frameTimes || []).push(end - start);
     },
 });

@@ -71,7 +71,7 @@ mergeInto(LibraryManager.library, {
         },
 
         counted: function () {
-            Module.vellixPictureBytes = VXPictures.textureBytes + VXPictures.bitmapBytes;
+            Module.pictureBytes = VXPictures.textureBytes + VXPictures.bitmapBytes;
         },
 
         decode: function (picture) {
@@ -87,7 +87,7 @@ mergeInto(LibraryManager.library, {
                     VXDisplay.pictureDecoded();
                 }, function (error) {
                     picture.broken = true;
-                    console.warn('vellix: the picture ' + picture.file + ' cannot be decoded (' + error + '); it is not drawn');
+                    console.warn(VX.prefix + 'the picture ' + picture.file + ' cannot be decoded (' + error + '); it is not drawn');
                     VXDisplay.pictureDecoded();
                 });
             return picture.decoding;

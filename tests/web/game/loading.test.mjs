@@ -32,7 +32,7 @@ async function withBrowser(run) {
 
 async function open(page, query = '?lang=en') {
     await page.goto(new URL(query, server.url).href);
-    await page.waitForFunction(() => window.Module && Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.frameCount > 20, { timeout: 30000 });
 }
 
 // The first visit, until the worker keeps the site and serves the page.
@@ -40,7 +40,7 @@ async function kept(page, query = '?lang=en') {
     await open(page, query);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
-    await page.waitForFunction(() => navigator.serviceWorker.controller && Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller && Module.frameCount > 20, { timeout: 30000 });
 }
 
 // The page again with the network cut: the game starts from the copy.
@@ -48,7 +48,7 @@ async function playsOffline(page) {
     server.setOffline(true);
     try {
         await page.reload();
-        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
     } finally {
         server.setOffline(false);
     }
@@ -86,17 +86,17 @@ test('the title\'s first frame needs only the first screen\'s packages, in the p
         else request.continue();
     });
     await page.goto(new URL('?lang=en', server.url).href);
-    await page.waitForFunction(() => window.Module && Module.vellixFirstDrawn, { timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.firstDrawnAt, { timeout: 30000 });
     // The title on screen asks for the rest.
     for (let tries = 0; held.length < 2 && tries < 100; tries++) await new Promise((resolve) => setTimeout(resolve, 50));
     const heldFiles = held.map((request) => new URL(request.url()).pathname).sort();
     assert.deepEqual(heldFiles, ['/vellix-more-en.data', '/vellix-more.data'], `held back: ${heldFiles}; asked: ${asked}`);
-    const frames = await page.evaluate(() => Module.vellixFrames);
+    const frames = await page.evaluate(() => Module.frameCount);
     await new Promise((resolve) => setTimeout(resolve, 500));
-    const later = await page.evaluate(() => Module.vellixFrames);
+    const later = await page.evaluate(() => Module.frameCount);
     assert.equal(later, frames, `the game went on without the rest of its pictures (frames ${frames} -> ${later})`);
     for (const request of held) request.continue();
-    await page.waitForFunction((seen) => Module.vellixFrames > seen + 20, { timeout: 30000 }, frames);
+    await page.waitForFunction((seen) => Module.frameCount > seen + 20, { timeout: 30000 }, frames);
     await page.evaluate(() => navigator.serviceWorker.ready);
     assert.deepEqual(asked.filter((file) => file.includes('-ja')), [], 'the Japanese pictures were downloaded');
     log.assertNoErrors();
@@ -106,7 +106,7 @@ test('the other language\'s pictures come, and are kept, once the game shows tha
     await kept(page, '?lang=en');
     assert.equal(await cachedSize(page, 'vellix-more-ja.data'), null);
     await page.goto(new URL('?lang=ja', server.url).href);
-    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
     await page.waitForFunction(async () => {
         const name = (await caches.keys()).find((key) => key.startsWith('vellix-'));
         return !!(await (await caches.open(name)).match('vellix-more-ja.data'));
@@ -120,7 +120,7 @@ test('a file missing from the offline copy, or damaged in it, is fetched again w
         ['vellix-start.data', 'VXPK'], ['vellix-more-en.data', null]]) {
         await damage(page, file, body);
         await page.reload();
-        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
         assert.equal(await cachedSize(page, file), await siteSize(file), `${file} ${body === null ? 'missing' : 'damaged'}`);
     }
     // Mended, the copy plays with the network cut.
@@ -147,6 +147,6 @@ test('offline with a broken copy the page says so, in both languages, instead of
         }
         // Back online, the copy mends itself.
         await page.reload();
-        await page.waitForFunction(() => window.Module && Module.vellixFrames > 20, { timeout: 30000 });
+        await page.waitForFunction(() => window.Module && Module.frameCount > 20, { timeout: 30000 });
     }
 }));
