@@ -132,7 +132,7 @@ TEST_F(ResourcesTest, ADamagedPictureListIsAResourceThatCannotBeUsed)
     for (const char* list : lists) {
         SCOPED_TRACE(list);
         WriteResource("pictures.json", list);
-        Resources fresh { root, audio };
+        Resources fresh { files, audio };
         try {
             fresh.LoadPicture("Trumps/z01");
             ADD_FAILURE() << "the damaged list was taken";
