@@ -1,16 +1,17 @@
 #include "GameLanguages.h"
 
 #include "LanguageSection.h"
-#include "engine/core/JsonNesting.h"
+#include "engine/core/FolderFiles.h"
 #include "engine/core/OptionScanner.h"
 #include "engine/core/Printable.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -172,19 +173,9 @@ GameLanguages GameLanguages::Read(const Reader& read)
 
 GameLanguages::Reader GameLanguages::FolderReader(std::filesystem::path root)
 {
-    return [root = std::move(root)](std::string_view resourcePath) {
-        const std::filesystem::path file = root / FileName(resourcePath);
-        const std::string named = engine::Printable(file.string());
-        std::ifstream in(file);
-        if (!in)
-            throw engine::TemplateError(named + ": no such file");
-        try {
-            return Json::parse(in, engine::JsonNesting::Limit());
-        } catch (const Json::parse_error& error) {
-            throw engine::TemplateError(named + ": not valid JSON (" + engine::Printable(error.what()) + ")");
-        } catch (const engine::JsonNesting::TooDeep& error) {
-            throw engine::TemplateError(named + ": " + error.what());
-        }
+    const auto files = std::make_shared<const engine::FolderFiles>(std::move(root));
+    return [files](std::string_view resourcePath) {
+        return engine::Resources::ReadDocument(*files, resourcePath, "language file");
     };
 }
 

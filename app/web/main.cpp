@@ -1,11 +1,12 @@
 // The vellix page's program: reads the page's query parameters, waits until
-// the page is prepared (one tab, the font, every picture and sound), then
+// the page is prepared (one tab, the font, the first screen's pictures), then
 // opens the store and the browser platform and hands the frame loop to the
 // browser. Under ?autoplay=N the self-play bot plays on the pointer and the
 // table is audited before every frame, as in the soak; a JSON line per match
 // and a last line with the problems found go to the console.
 
 #include "GameComponents.h"
+#include "GameIdentity.h"
 #include "GameLanguages.h"
 #include "GameStart.h"
 #include "MatchAudit.h"
@@ -14,6 +15,7 @@
 #include "SelfPlayInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/TemplateError.h"
 #include "engine/web/WebBrowser.h"
 #include "engine/web/WebKeyValueStore.h"
@@ -23,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <optional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -46,7 +49,7 @@ constexpr const char* UNUSABLE_RESOURCE = "a game resource cannot be used: ";
 // On the console, and on the page in place of the game.
 void Fail(const char* reason, const std::string& lead, const std::exception& error)
 {
-    std::cerr << "vellix: " << lead << error.what() << std::endl;
+    std::cerr << engine::Diagnostics::Prefix() << lead << error.what() << std::endl;
     vx_failed(reason, error.what());
 }
 
@@ -56,8 +59,8 @@ class PageGame {
 public:
     explicit PageGame(PageOptions pageOptions)
         : options(std::move(pageOptions))
-        , store(SAVE_KEY)
-        , platform(options.language)
+        , store(SAVE_KEY, identity.shortName)
+        , platform(identity, RESOURCE_ROOT, options.language)
         , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
         , botInput(platform.Input(), bot)
     {
@@ -65,7 +68,7 @@ public:
         engine::InputSource& input
             = options.autoplay > 0 ? static_cast<engine::InputSource&>(botInput) : platform.Input();
         app = std::make_unique<engine::Application>(engine::Platform { platform.Clock(), input, platform.Renderer(),
-                                                        platform.Audio(), platform.System(), store },
+                                                        platform.Audio(), platform.System(), store, platform.Files() },
             registry, ApplicationOptions());
         bot.onMatch = [this](const SelfPlayBot::MatchSummary& match) {
             std::printf("%s\n", match.Line().c_str());
@@ -77,15 +80,13 @@ public:
     void Start()
     {
         app->Start();
-        vx_started();
-        platform.Run([this] { return Frame(); });
+        platform.Run([this] { return Frame(); }, [this] { return app->GetScene().Time(); });
     }
 
 private:
     engine::ApplicationOptions ApplicationOptions() const
     {
         engine::ApplicationOptions application;
-        application.resourceRoot = RESOURCE_ROOT;
         application.soundExtension = ".mp3";
         GameStart { options.seed, options.noAds, options.debug }.ApplyTo(application);
         application.screenWidth = platform.ScreenWidth();
@@ -119,14 +120,15 @@ private:
     {
         engine::Scene& scene = app->GetScene();
         for (const std::string& problem : audit.Check(scene)) {
-            std::fprintf(
-                stderr, "vellix: frame %llu: %s\n", static_cast<unsigned long long>(scene.Frame()), problem.c_str());
+            std::fprintf(stderr, "%sframe %llu: %s\n", engine::Diagnostics::Prefix().c_str(),
+                static_cast<unsigned long long>(scene.Frame()), problem.c_str());
             ++problems;
         }
         if (audit.IsStuck())
             scene.Quit();
     }
 
+    const engine::AppIdentity identity = GameIdentity::Get();
     PageOptions options;
     engine::WebKeyValueStore store;
     engine::WebPlatform platform;
@@ -154,20 +156,35 @@ void OnPrepared(void*)
     }
 }
 
+// The page fetches the first screen's pictures of one language, so the
+// language is chosen here, once, as the game chooses it: ?lang='s, else the
+// first of the browser's that the game speaks; the game is then told that
+// one alone.
+void OnStartPackage(void*)
+{
+    std::optional<GameLanguages> languages;
+    try {
+        languages = GameLanguages::Read(GameLanguages::FolderReader(RESOURCE_ROOT));
+    } catch (const engine::TemplateError& error) {
+        Fail(RESOURCE_FAILURE, UNUSABLE_RESOURCE, error);
+        return;
+    }
+    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery(), languages->Codes());
+    for (const std::string& problem : pageOptions.problems)
+        vx_console_warn(problem.c_str());
+    pageOptions.language = (pageOptions.language ? *languages->Find(*pageOptions.language)
+                                                 : languages->Pick(engine::WebSystem::BrowserLanguages()))
+                               .code;
+    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, pageOptions.language->c_str(), &OnPrepared, nullptr);
+}
+
 } // namespace
 
 int main()
 {
-    std::vector<std::string> languages;
-    try {
-        languages = GameLanguages::Read(GameLanguages::FolderReader(RESOURCE_ROOT)).Codes();
-    } catch (const engine::TemplateError& error) {
-        Fail(RESOURCE_FAILURE, UNUSABLE_RESOURCE, error);
-        return 0;
-    }
-    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery(), languages);
-    for (const std::string& problem : pageOptions.problems)
-        vx_console_warn(problem.c_str());
-    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, &OnPrepared, nullptr);
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
+    vx_identify(engine::Diagnostics::Prefix().c_str(), identity.fontFamily.c_str(), identity.fontFile.c_str());
+    vx_start_package(RESOURCE_ROOT, &OnStartPackage, nullptr);
     return 0;
 }

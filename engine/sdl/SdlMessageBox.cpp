@@ -1,7 +1,5 @@
 #include "SdlMessageBox.h"
 
-#include "SdlPlatform.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -88,13 +86,13 @@ bool SdlMessageBox::IsUtf8Locale(const PosixLocale::Variable& variable)
 // the locale of the environment, which must be UTF-8 for words beyond
 // ASCII; the process ends after the dialog, so the locale is simply set for
 // it.
-void SdlMessageBox::Show(const std::string& text)
+void SdlMessageBox::Show(const std::string& name, const std::string& text)
 {
     if (!CanShow(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER")))
         return;
     if (!IsAscii(text) && !IsUtf8Locale([](const char* name) { return std::getenv(name); }))
         setenv("LC_ALL", UTF8_LOCALE, 1);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, APPLICATION_NAME, text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, name.c_str(), text.c_str(), nullptr);
 }
 
 // The stderr line "the save file ... cannot be read" begins a sentence in a

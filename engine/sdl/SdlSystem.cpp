@@ -10,14 +10,16 @@
 
 namespace engine {
 
-SdlSystem::SdlSystem(std::optional<std::string> chosen)
+SdlSystem::SdlSystem(std::optional<std::string> chosen, const AppIdentity& identity)
     : languages(chosen ? std::vector<std::string> { *chosen } : PosixLocale::Preferences())
+    , version(identity.version)
+    , identifier(identity.identifier)
 {
 }
 
-std::string SdlSystem::AppVersion() const { return VELLIX_VERSION; }
+std::string SdlSystem::AppVersion() const { return version; }
 
-std::string SdlSystem::AppIdentifier() const { return VELLIX_APP_ID; }
+std::string SdlSystem::AppIdentifier() const { return identifier; }
 
 // SDL hands the address to xdg-open as one argument, without a shell. It can
 // only tell whether the opener started, so a failure is not reported.

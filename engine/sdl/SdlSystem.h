@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/SystemServices.h"
 
 #include <optional>
@@ -9,7 +10,8 @@
 namespace engine {
 
 // The operating system as the game sees it: the languages of the locale
-// (PosixLocale, or the one of --lang), the build's version and identifier,
+// (PosixLocale, or the one of --lang), the application's version and
+// identifier,
 // the desktop's URL opener, the local clock and the game's console lines.
 // A desktop has no share sheet (a share opens the post's address), keeps no
 // screen on (the screen saver runs as the desktop is set up) and does not
@@ -17,7 +19,7 @@ namespace engine {
 class SdlSystem : public SystemServices {
 public:
     // `chosen` (--lang) stands for the locale's whole list.
-    explicit SdlSystem(std::optional<std::string> chosen);
+    SdlSystem(std::optional<std::string> chosen, const AppIdentity& identity);
 
     std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override;
@@ -31,6 +33,8 @@ public:
 
 private:
     std::vector<std::string> languages;
+    std::string version;
+    std::string identifier;
 };
 
 } // namespace engine

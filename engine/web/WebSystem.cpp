@@ -26,26 +26,28 @@ std::string Taken(char* text)
 
 } // namespace
 
-WebSystem::WebSystem(std::optional<std::string> chosen)
-    : languages(chosen ? std::vector<std::string> { *chosen } : LanguageTags(Taken(vx_languages())))
+WebSystem::WebSystem(std::optional<std::string> chosen, const AppIdentity& identity)
+    : languages(chosen ? std::vector<std::string> { *chosen } : BrowserLanguages())
+    , version(identity.version)
+    , identifier(identity.identifier)
 {
 }
 
 std::string WebSystem::PageQuery() { return Taken(vx_query()); }
 
-std::vector<std::string> WebSystem::LanguageTags(const std::string& tags)
+std::vector<std::string> WebSystem::BrowserLanguages()
 {
     std::vector<std::string> list;
-    std::istringstream words(tags);
+    std::istringstream words(Taken(vx_languages()));
     for (std::string tag; std::getline(words, tag, ',');)
         if (!tag.empty())
             list.push_back(tag);
     return list;
 }
 
-std::string WebSystem::AppVersion() const { return VELLIX_VERSION; }
+std::string WebSystem::AppVersion() const { return version; }
 
-std::string WebSystem::AppIdentifier() const { return VELLIX_APP_ID; }
+std::string WebSystem::AppIdentifier() const { return identifier; }
 
 // Android's browser hands a store deep link to the store app; anywhere else
 // it becomes the store's web page, as on the desktop.

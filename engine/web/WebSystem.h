@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/SystemServices.h"
 
 #include <optional>
@@ -9,14 +10,15 @@
 namespace engine {
 
 // The browser as the game's system: the languages of navigator.languages
-// (or the one of ?lang=), the build's version and identifier, links in a new tab, the
+// (or the one of ?lang=), the application's version and identifier, links in
+// a new tab, the
 // phone's share sheet, the screen kept on and the vibration a phone's browser
 // offers (nothing where it offers none), the local clock and the game's
 // console lines on the browser's console.
 class WebSystem : public SystemServices {
 public:
     // `chosen` (?lang=) stands for the browser's whole list.
-    explicit WebSystem(std::optional<std::string> chosen);
+    WebSystem(std::optional<std::string> chosen, const AppIdentity& identity);
 
     std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override;
@@ -30,11 +32,13 @@ public:
 
     // The page's query (location.search, "?lang=ja&seed=3").
     static std::string PageQuery();
-    // The comma-separated language tags ("fr-FR,ja-JP,en") as a list.
-    static std::vector<std::string> LanguageTags(const std::string& tags);
+    // navigator.languages, the most wanted first ("fr-FR", "ja-JP", "en").
+    static std::vector<std::string> BrowserLanguages();
 
 private:
     std::vector<std::string> languages;
+    std::string version;
+    std::string identifier;
 };
 
 } // namespace engine

@@ -192,7 +192,7 @@ TEST(GameLanguagesTest, AFolderNamesItsFilesByTheirPaths)
         return std::string("no failure");
     };
     const std::string file = (root.Path() / "Languages/Languages.json").string();
-    EXPECT_EQ(failure(), file + ": no such file");
+    EXPECT_EQ(failure(), file + ": no such language file");
     std::ofstream(root.Path() / "Languages/Languages.json") << "{\"languages\": [\"ja\"";
     EXPECT_EQ(failure().rfind(file + ": not valid JSON (", 0), 0u) << failure();
     std::ofstream(root.Path() / "Languages/Languages.json") << std::string(100000, '[');

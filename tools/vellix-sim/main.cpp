@@ -1,11 +1,13 @@
 // vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
+#include "GameIdentity.h"
 #include "GameLanguages.h"
 #include "ScriptRunner.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
-#include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
+#include "engine/desktop/ResourceFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,8 @@
 
 int main(int argc, char** argv)
 {
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
     SimCommandLine line;
     try {
         line = SimCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -28,13 +32,13 @@ int main(int argc, char** argv)
         std::cout << SimCommandLine::Usage();
         return ScriptRunner::EXIT_OK;
     }
+    std::error_code ignored;
+    line.runner.run.resourceRoot
+        = engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe", ignored), identity);
     // --lang names one of the languages of the resource tree the run plays on.
     if (line.language) {
         try {
-            std::error_code ignored;
-            line.UseLanguage(GameLanguages::Read(GameLanguages::FolderReader(engine::Resources::Locate(
-                                                     std::filesystem::read_symlink("/proc/self/exe", ignored))))
-                                 .Codes());
+            line.UseLanguage(GameLanguages::Read(GameLanguages::FolderReader(line.runner.run.resourceRoot)).Codes());
         } catch (const BadOption& error) {
             std::cerr << engine::OptionScanner::Complaint("vellix-sim", error);
             return ScriptRunner::EXIT_BAD_LINE;

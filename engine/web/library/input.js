@@ -60,14 +60,14 @@ mergeInto(LibraryManager.library, {
             VXInput.guard = false;
             VXInput.onBack();
         });
-        history.pushState({ vellix: 'game' }, '');
+        history.pushState({ guard: 'back' }, '');
         VXInput.guard = true;
     },
 
     vx_rearm_back__deps: ['$VXInput'],
     vx_rearm_back: function () {
         if (VXInput.guard || VX.left) return;
-        history.pushState({ vellix: 'game' }, '');
+        history.pushState({ guard: 'back' }, '');
         VXInput.guard = true;
     },
 

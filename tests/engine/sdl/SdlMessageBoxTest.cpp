@@ -31,14 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Environments, SdlMessageBoxDecision,
 
 // The dialog leads with the game's words in its language, and gives the
 // reason standard error gives as a sentence of its own; with no words to be
-// had (the language files themselves are damaged), the reason alone.
+// had (the game's own files that hold them are damaged), the reason alone.
 TEST(SdlMessageBoxText, LeadsWithTheGamesWords)
 {
     EXPECT_EQ(
-        SdlMessageBox::StoppedText("Vellix had to stop:", "cannot read the save file /d/save.json: Is a directory"),
-        "Vellix had to stop:\n\nCannot read the save file /d/save.json: Is a directory");
-    EXPECT_EQ(SdlMessageBox::StoppedText("Vellix は次の理由で終了しました。", "a game resource cannot be used: x.json"),
-        "Vellix は次の理由で終了しました。\n\nA game resource cannot be used: x.json");
+        SdlMessageBox::StoppedText("Tableau had to stop:", "cannot read the save file /d/save.json: Is a directory"),
+        "Tableau had to stop:\n\nCannot read the save file /d/save.json: Is a directory");
+    EXPECT_EQ(SdlMessageBox::StoppedText("Tableau は次の理由で終了しました。", "a game resource cannot be used: x.json"),
+        "Tableau は次の理由で終了しました。\n\nA game resource cannot be used: x.json");
     EXPECT_EQ(SdlMessageBox::StoppedText("", "a game resource cannot be used: x.json"),
         "A game resource cannot be used: x.json");
 }
@@ -48,7 +48,7 @@ TEST(SdlMessageBoxText, LeadsWithTheGamesWords)
 TEST(SdlMessageBoxText, BreaksALongReasonIntoLines)
 {
     const std::string path = "/home/player/" + std::string(80, 'p') + "/save.json";
-    const std::string text = SdlMessageBox::StoppedText("Vellix had to stop:",
+    const std::string text = SdlMessageBox::StoppedText("Tableau had to stop:",
         "the save file " + path
             + " is a directory, not a file; it is left as it is and nothing is lost: move it "
               "away, then start the game again");
