@@ -37,7 +37,8 @@ TEST(SdlMessageBoxText, LeadsWithTheGamesWords)
     EXPECT_EQ(
         SdlMessageBox::StoppedText("Tableau had to stop:", "cannot read the save file /d/save.json: Is a directory"),
         "Tableau had to stop:\n\nCannot read the save file /d/save.json: Is a directory");
-    EXPECT_EQ(SdlMessageBox::StoppedText("Tableau は次の理由で終了しました。", "a game resource cannot be used: x.json"),
+    EXPECT_EQ(
+        SdlMessageBox::StoppedText("Tableau は次の理由で終了しました。", "a game resource cannot be used: x.json"),
         "Tableau は次の理由で終了しました。\n\nA game resource cannot be used: x.json");
     EXPECT_EQ(SdlMessageBox::StoppedText("", "a game resource cannot be used: x.json"),
         "A game resource cannot be used: x.json");
