@@ -6,6 +6,7 @@
 
 #include "GameComponents.h"
 #include "GameIdentity.h"
+#include "GameLanguages.h"
 #include "GameStart.h"
 #include "SelfPlayBot.h"
 #include "SelfPlayInput.h"
@@ -44,7 +45,8 @@ A value follows its option as the next word or after '=' (--lang=en).
   --version                   show the version and exit
   --data-dir DIR              keep the options and statistics in DIR
                               (default: $XDG_DATA_HOME/vellix, else ~/.local/share/vellix)
-  --lang ja|en                Japanese or English texts (default: the system language)
+  --lang CODE                 the texts in the language CODE@LANGUAGES@
+                              (default: the first of the system's languages it speaks)
   --no-ads                    run without the advert network
   --debug                     show the match's debug panel
   --seed N                    seed the random generator with N (default: from entropy)
@@ -58,6 +60,8 @@ A value follows its option as the next word or after '=' (--lang=en).
 )";
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
+constexpr std::string_view LANGUAGES_MARK = "@LANGUAGES@";
+constexpr const char* UNUSABLE_RESOURCE = "a game resource cannot be used: ";
 
 struct CommandLine {
     bool help = false;
@@ -65,7 +69,7 @@ struct CommandLine {
     bool noAds = false;
     bool debug = false;
     std::filesystem::path dataDir;
-    std::optional<std::string> language;
+    std::optional<std::string> language; // checked once the game's languages are read
     std::optional<uint64_t> seed;
     std::filesystem::path screenshot;
     std::optional<int> frames;
@@ -106,7 +110,7 @@ CommandLine ParseCommandLine(int argc, char** argv)
         else if (option == "--data-dir")
             line.dataDir = NonEmpty(option, value);
         else if (option == "--lang")
-            line.language = OptionScanner::OneOf(option, value, { "ja", "en" });
+            line.language = value;
         else if (option == "--seed")
             line.seed = OptionScanner::WholeNumber<uint64_t>(option, value, 0);
         else if (option == "--screenshot")
@@ -139,14 +143,46 @@ engine::ApplicationOptions MakeOptions(const CommandLine& line, const engine::Sd
     return options;
 }
 
-int Run(const CommandLine& line, const engine::AppIdentity& identity, const std::filesystem::path& dataDir,
-    const char* argv0)
+// The help names the languages of the resource tree, where it can be read.
+std::string Usage(const std::filesystem::path& resourceRoot)
+{
+    std::string usage = USAGE;
+    std::string languages;
+    try {
+        languages = ": "
+            + OptionScanner::Alternatives(GameLanguages::Read(GameLanguages::FolderReader(resourceRoot)).Codes());
+    } catch (const engine::TemplateError&) {
+    }
+    return usage.replace(usage.find(LANGUAGES_MARK), LANGUAGES_MARK.size(), languages);
+}
+
+// The language of the game's own dialogs, as the game will choose it: the
+// one --lang names, else the first of the locale's that the game speaks.
+// Throws BadOption for a --lang the game does not speak.
+const SpokenLanguage& DialogLanguage(const GameLanguages& languages, const CommandLine& line)
+{
+    return line.language ? languages.Named("--lang", *line.language)
+                         : languages.Pick(engine::PosixLocale::Preferences());
+}
+
+// Started from the desktop's menu, the player reads nothing on standard
+// error: what stops the game is said in a dialog too, after the `lead` of
+// its language (none when the languages themselves cannot be read).
+int Stopped(const engine::AppIdentity& identity, const std::string& lead, const std::string& reason)
+{
+    std::cerr << engine::Diagnostics::Prefix() << reason << '\n';
+    engine::SdlMessageBox::Show(identity.name, engine::SdlMessageBox::StoppedText(lead, reason));
+    return 1;
+}
+
+int Run(const CommandLine& line, const engine::AppIdentity& identity, const std::filesystem::path& resourceRoot,
+    const std::filesystem::path& dataDir)
 {
     engine::FileKeyValueStore store(dataDir, identity);
 
     engine::SdlOptions sdlOptions;
     sdlOptions.identity = identity;
-    sdlOptions.resourceRoot = engine::ResourceFolder::Locate(ExecutablePath(argv0), identity);
+    sdlOptions.resourceRoot = resourceRoot;
     sdlOptions.windowIcon = GameIdentity::WINDOW_ICON;
     sdlOptions.renderer = line.renderer;
     sdlOptions.language = line.language;
@@ -188,8 +224,9 @@ int main(int argc, char** argv)
         std::cerr << OptionScanner::Complaint(identity.shortName, error);
         return EXIT_USAGE;
     }
+    const std::filesystem::path resourceRoot = engine::ResourceFolder::Locate(ExecutablePath(argv[0]), identity);
     if (line.help) {
-        std::cout << USAGE;
+        std::cout << Usage(resourceRoot);
         return 0;
     }
     if (line.version) {
@@ -197,29 +234,34 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Started from the desktop's menu, the player reads nothing on standard
-    // error: what stops the game is said in a dialog too, in its language.
-    const std::string language = line.language.value_or(engine::PosixLocale::Language());
-    auto stopped = [&](const std::string& reason) {
-        std::cerr << engine::Diagnostics::Prefix() << reason << '\n';
-        engine::SdlMessageBox::ShowStopped(identity.name, language, reason);
-        return 1;
-    };
+    std::optional<GameLanguages> languages;
+    try {
+        languages = GameLanguages::Read(GameLanguages::FolderReader(resourceRoot));
+    } catch (const engine::TemplateError& error) {
+        return Stopped(identity, "", UNUSABLE_RESOURCE + std::string(error.what()));
+    }
+    const SpokenLanguage* language = nullptr;
+    try {
+        language = &DialogLanguage(*languages, line);
+    } catch (const BadOption& error) {
+        std::cerr << OptionScanner::Complaint(identity.shortName, error);
+        return EXIT_USAGE;
+    }
     std::filesystem::path dataDir = line.dataDir;
     try {
         if (dataDir.empty())
             dataDir = engine::FileKeyValueStore::DefaultDirectory(identity);
-        return Run(line, identity, dataDir, argv[0]);
+        return Run(line, identity, resourceRoot, dataDir);
     } catch (const engine::StoreLockedError& error) {
         // Started again: the game that runs comes to the front, and the
         // player is told why no second one opens.
         std::cerr << engine::Diagnostics::Prefix() << error.what() << '\n';
         engine::InstanceSocket::Knock(engine::InstanceSocket::In(dataDir, identity));
-        engine::SdlMessageBox::ShowAlreadyRunning(identity.name, language);
+        engine::SdlMessageBox::Show(identity.name, language->alreadyRunning);
         return 1;
     } catch (const engine::TemplateError& error) {
-        return stopped(std::string("a game resource cannot be used: ") + error.what());
+        return Stopped(identity, language->stopped, UNUSABLE_RESOURCE + std::string(error.what()));
     } catch (const std::exception& error) {
-        return stopped(error.what());
+        return Stopped(identity, language->stopped, error.what());
     }
 }

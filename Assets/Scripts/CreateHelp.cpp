@@ -2,7 +2,8 @@
 
 #include "Data.h"
 #include "DataGameRecord.h"
-#include "MainManager.h"
+#include "Language.h"
+#include "SpokenLanguage.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Image.h"
 #include "engine/core/Node.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* HELP_PICTURE = "Textures/Help/vellix_help_";
 constexpr float PAGE_Y = 50.0f;
 
 } // namespace
@@ -34,11 +34,11 @@ void CreateHelp::Init()
 
 void CreateHelp::SetImage()
 {
-    const std::string code = MainManager::Instance()->IsJa() ? "jp" : "en";
+    const SpokenLanguage& language = *Language::Spoken();
     engine::Resources& resources = GetScene().GetResources();
     for (size_t i = 0; i < goPage.size(); ++i) {
         engine::Node& page = *goPage[i];
-        page.Require<engine::Image>().SetPicture(resources.LoadPicture(HELP_PICTURE + code + std::to_string(i)));
+        page.Require<engine::Image>().SetPicture(resources.LoadPicture(language.HelpPicture(static_cast<int>(i))));
         page.SetLocalPosition(
             { static_cast<float>(DataGameRecord::RECORD_PAGE_WIDTH) * static_cast<float>(i), PAGE_Y, 0.0f });
     }

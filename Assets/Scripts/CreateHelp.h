@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// Puts the three help pictures, in Japanese or in English by the system
-// language, onto the pages of "Scene/Help/Page" and lays the pages side by
+// Puts the three help pictures, in the language chosen at start-up, onto
+// the pages of "Scene/Help/Page" and lays the pages side by
 // side, 1080 units apart, once when the title is created; the catalogue then
 // slides the row between them. The images keep the template's size.
 class CreateHelp : public engine::Behaviour {

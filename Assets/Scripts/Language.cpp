@@ -1,126 +1,33 @@
 #include "Language.h"
 
-// Both tables carry the same ids. Leading and trailing blanks belong to the
-// texts: the English share body ends in one so that the store link
-// follows after a blank, while the Japanese one ends in "！" and the link
-// follows directly.
-const Language::Table Language::sentenceJa = {
-    { RECORD_TOTAL_PLAY, "総プレイ回数" },
-    { RECORD_WIN, "勝利数" },
-    { RECORD_LOSE, "敗北数" },
-    { RECORD_DRAW, "引き分け数" },
-    { RECORD_DETER, "相手の出すカード阻止数" },
-    { RECORD_DETERED, "相手に阻止された数" },
-    { RECORD_PUT_KEEP, "連続して置いた最高数" },
-    { RECORD_MAXIMUM_CONTINUE_WIN, "最大連勝数" },
-    { RECORD_MAXIMUM_CONTINUE_LOSE, "最大連敗数" },
-    { RECORD_MAXIMUM_GREAT_DIFFERENCE, "最大大差数" },
-    { TWITTER, "ヴェリクスのカードゲームをプレイしたい方はこちらへ！" },
-    { SETTING_GAME_SPEED_TITLE, "相手がカードを出す速度(難易度)" },
-    { SETTING_GAME_SPEED_SETTING_SLOW, "おそい" },
-    { SETTING_GAME_SPEED_SETTING_NORMAL, "ふつう" },
-    { SETTING_GAME_SPEED_SETTING_FAST, "はやい" },
-    { RECORD_WIN_RATE, "の勝率" },
-    { SETTING_GAME_SOUND_TITLE, "ゲーム中のサウンド" },
-    { INGAME_THANKYOU, "御礼" },
-    { INGAME_THANKYOU_MESSAGE,
-        "プレイいただきありがとうございます。\n\nこのゲームでは、あなたのプレイ状況をいろいろ記録していますので、メニュ"
-        "ーのRECORDより確認してみてください。結果画面では広告が表示されます。ご理解いただけると幸いです。\n\n※この画面"
-        "は、次のゲームより表示されません。" },
-    { INGAME_GAME_START_SKIPMESSAGE, "タップするとスキップします" },
-    { INGAME_GAME_START_PLAYER, "開始する順番は" },
-    { INGAME_GAME_FINISH_TEXT, "結果画面の前に広告が流れます" },
-    { INGAME_GAME_RESULT_RETRY, "もう一度" },
-    { INGAME_GAME_RESULT_TITLE, "タイトルへ" },
-    { INGAME_MENU_PLAY, "プレイ" },
-    { INGAME_MENU_RECORD, "記録" },
-    { INGAME_MENU_HELP, "ヘルプ" },
-    { INGAME_MENU_SETTING, "設定" },
-    { INGAME_BACK, "戻る" },
-    { INGAME_INITRECORD, "記録の初期化" },
-    { INGAME_INITRECORD_BUTTON, "初期化する" },
-    { INGAME_INITRECORD_MESSAGE, "初期化すると元に戻せません\nよろしいですか？" },
-    { INGAME_YES, "はい" },
-    { INGAME_CANCEL, "やめる" },
-    { INGAME_YOU, "あなた" },
-    { INGAME_RESULT, "結果" },
-    { INGAME_CONTINUE_WIN, "連勝中" },
-    { INGAME_MAI, "枚" },
-    { INGAME_DECIDE_MEMBER, "対戦したい相手の人数を選んでください" },
-    { INGAME_MOUNT_OF_PEOPLE_ONE, "１人" },
-    { INGAME_MOUNT_OF_PEOPLE_TWO, "２人" },
-    { INGAME_MOUNT_OF_PEOPLE_THREE, "３人" },
-    { INGAME_DECIDE_MEMBER_BUTTON, "変更する" },
-    { INGAME_DECIDE_MEMBER_CHANGE, "人数を変更しますか？" },
-    { INGAME_GUID_TEXT_OFF, "OFF" },
-    { INGAME_GUID_TEXT_ON, "ON" },
-    { INGAME_ABOUT, "約" },
-    { INGAME_GAME_START, "手札から1枚出します\nカードをタップすると開始します" },
-    { INGAME_NOPUT_BAFUDA, "お互い出せなくなりました\n場札から１枚出します" },
-    { INGAME_NOPUT_TEFUDA, "お互い出せなくなりました\n手札から１枚出します" },
-    { INGAME_LEAVE_MESSAGE, "この対戦から退出しますか？\n負けとして記録されます。" },
-    { INGAME_LEAVE_YES, "退出する" },
-    { INGAME_LEAVE_CANCEL, "続ける" },
-    { INGAME_SAVE_FAILED, "記録を保存できませんでした。\nこのまま遊べます。保存は自動でやり直します。" },
-    { INGAME_SAVE_DROPPED, "保存データが壊れていて、控えを残す空きも\nなかったため、消去しました。" },
-};
+#include "GameLanguages.h"
 
-const Language::Table Language::sentenceEn = {
-    { RECORD_TOTAL_PLAY, "Play game in total" },
-    { RECORD_WIN, "Number of times win" },
-    { RECORD_LOSE, "Number of times lose" },
-    { RECORD_DRAW, "Number of times draw" },
-    { RECORD_DETER, "Deter enemy your card" },
-    { RECORD_DETERED, "Detered your card by enemy" },
-    { RECORD_PUT_KEEP, "The highest number to continue putting on" },
-    { RECORD_MAXIMUM_CONTINUE_WIN, "The number of consecutive wins" },
-    { RECORD_MAXIMUM_CONTINUE_LOSE, "The number of consecutive defeats" },
-    { RECORD_MAXIMUM_GREAT_DIFFERENCE, "The maximum great difference in game" },
-    { TWITTER, "Do you know Vellix of card game? Let's get started! " },
-    { SETTING_GAME_SPEED_TITLE, "Speed in playing" },
-    { SETTING_GAME_SPEED_SETTING_SLOW, "Slow" },
-    { SETTING_GAME_SPEED_SETTING_NORMAL, "Normal" },
-    { SETTING_GAME_SPEED_SETTING_FAST, "Fast" },
-    { RECORD_WIN_RATE, "'s win rate" },
-    { SETTING_GAME_SOUND_TITLE, "Sound setting" },
-    { INGAME_THANKYOU, "Thank you for your playing!" },
-    { INGAME_THANKYOU_MESSAGE,
-        "This game records your play data so please watch them on RECORD by menu.\n\nThis screen has the advertisement "
-        "in full screen next time after. I hope you will understand.\n\n- This screen won't show next time after." },
-    { INGAME_GAME_START_SKIPMESSAGE, "Skip this phase when tapping." },
-    { INGAME_GAME_START_PLAYER, "Start player is " },
-    { INGAME_GAME_FINISH_TEXT, "This time an advertisement appears before result screen." },
-    { INGAME_GAME_RESULT_RETRY, "ONE MORE" },
-    { INGAME_GAME_RESULT_TITLE, "TITLE" },
-    { INGAME_MENU_PLAY, "PLAY" },
-    { INGAME_MENU_RECORD, "RECORD" },
-    { INGAME_MENU_HELP, "HELP" },
-    { INGAME_MENU_SETTING, "SETTING" },
-    { INGAME_BACK, "BACK" },
-    { INGAME_INITRECORD, "Initialize record" },
-    { INGAME_INITRECORD_BUTTON, "Initialize" },
-    { INGAME_INITRECORD_MESSAGE, "Initialize record.\nAre you sure？" },
-    { INGAME_YES, "YES" },
-    { INGAME_CANCEL, "CANCEL" },
-    { INGAME_YOU, "YOU" },
-    { INGAME_RESULT, "RESULT" },
-    { INGAME_CONTINUE_WIN, " game\nwinning streak" },
-    { INGAME_MAI, "Cards" },
-    { INGAME_DECIDE_MEMBER, "Please choose the amount of people." },
-    { INGAME_MOUNT_OF_PEOPLE_ONE, "ONE" },
-    { INGAME_MOUNT_OF_PEOPLE_TWO, "TWO" },
-    { INGAME_MOUNT_OF_PEOPLE_THREE, "THREE" },
-    { INGAME_DECIDE_MEMBER_BUTTON, "CHANGE" },
-    { INGAME_DECIDE_MEMBER_CHANGE, "Change the  amount of people?" },
-    { INGAME_GUID_TEXT_OFF, "OFF" },
-    { INGAME_GUID_TEXT_ON, "ON" },
-    { INGAME_ABOUT, "About " },
-    { INGAME_GAME_START, "Please put out a card\n on your board, will start game." },
-    { INGAME_NOPUT_BAFUDA, "Could not put out each other.\nPut out a card on your board." },
-    { INGAME_NOPUT_TEFUDA, "Could not put out each other.\nPut out a card on your hand." },
-    { INGAME_LEAVE_MESSAGE, "Leave this match?\nIt counts as a loss." },
-    { INGAME_LEAVE_YES, "YES" },
-    { INGAME_LEAVE_CANCEL, "CANCEL" },
-    { INGAME_SAVE_FAILED, "Your records could not be saved.\nPlay on: the game keeps trying." },
-    { INGAME_SAVE_DROPPED, "The saved data was damaged and there was no room to keep a copy, so it was cleared." },
-};
+#include <utility>
+
+namespace {
+
+const Language::Table* TableOf(const GameLanguages& languages, std::string_view code)
+{
+    const SpokenLanguage* language = languages.Find(code);
+    return language ? &language->sentences : nullptr;
+}
+
+} // namespace
+
+void Language::Speak(std::shared_ptr<const GameLanguages> read, const SpokenLanguage& chosen)
+{
+    languages = std::move(read);
+    spoken = &chosen;
+    sentence = &chosen.sentences;
+    sentenceJa = TableOf(*languages, "ja");
+    sentenceEn = TableOf(*languages, "en");
+}
+
+void Language::ResetStatics()
+{
+    sentence = nullptr;
+    sentenceJa = nullptr;
+    sentenceEn = nullptr;
+    spoken = nullptr;
+    languages.reset();
+}

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
-// Every text the game shows or sends, in Japanese and English. Screens look
+class GameLanguages;
+struct SpokenLanguage;
+
+// Every text the game shows or sends, by sentence id, in each language the
+// game speaks (resources/Languages: Japanese and English). Screens look
 // texts up only through `sentence`, which the application controller points
 // at one table at start-up: `Language::sentence->at(Language::INGAME_BACK)`.
 class Language {
@@ -67,12 +72,23 @@ public:
 
     using Table = std::map<int, std::string>;
 
-    // The table of the current language; nullptr until the application
-    // controller's start-up chooses one.
+    // The table of the current language, and the Japanese and English ones;
+    // nullptr until the application controller's start-up has read the
+    // languages the game speaks and chosen one.
     static inline const Table* sentence = nullptr;
-    static const Table sentenceJa;
-    static const Table sentenceEn;
+    static inline const Table* sentenceJa = nullptr;
+    static inline const Table* sentenceEn = nullptr;
+
+    // Keeps the languages read at start-up and points `sentence` at
+    // `chosen`, one of them.
+    static void Speak(std::shared_ptr<const GameLanguages> languages, const SpokenLanguage& chosen);
+    // The language `sentence` is in; nullptr until one is chosen.
+    static const SpokenLanguage* Spoken() { return spoken; }
 
     // One reset point per application instance.
-    static void ResetStatics() { sentence = nullptr; }
+    static void ResetStatics();
+
+private:
+    static inline std::shared_ptr<const GameLanguages> languages;
+    static inline const SpokenLanguage* spoken = nullptr;
 };

@@ -2,16 +2,21 @@
 
 #include "Ads/InterstitialScene.h"
 #include "Data.h"
+#include "GameLanguages.h"
 #include "GameRecordManager.h"
 #include "Language.h"
 #include "MatchResult.h"
 #include "SoundManager.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SystemServices.h"
 #include "engine/core/UrlEscape.h"
 
+#include <nlohmann/json.hpp>
+
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -23,6 +28,8 @@ const std::string KEY_CONTINUE_WIN = std::string(Data::DATA_SAVE) + "game_001";
 const std::string KEY_CONTINUE_LOSE = std::string(Data::DATA_SAVE) + "game_002";
 
 constexpr std::string_view STATE_NAMES[] = { "Init", "Title", "Game", "Finish" };
+
+constexpr std::string_view JAPANESE = "ja";
 
 constexpr const char* TWEET_ADDRESS = "https://twitter.com/intent/tweet?text=";
 constexpr const char* STORE_PAGE_ADDRESS = "https://play.google.com/store/apps/details?id=";
@@ -42,7 +49,11 @@ MainManager* MainManager::Instance() { return instance.Get(); }
 
 void MainManager::ResetStatics() { instance.Reset(); }
 
-bool MainManager::IsJa() const { return GetScene().System().SystemLanguage() == "ja"; }
+bool MainManager::IsJa() const
+{
+    const SpokenLanguage* spoken = Language::Spoken();
+    return spoken && spoken->code == JAPANESE;
+}
 
 // A number outside the list is a caller's mistake; it names nobody rather
 // than reading past the end of the list.
@@ -100,7 +111,7 @@ void MainManager::OnStartUp()
 {
     engine::Scene& scene = GetScene();
     scene.SetTargetFrameRate(Data::TARGET_FRAME_RATE);
-    Language::sentence = IsJa() ? &Language::sentenceJa : &Language::sentenceEn;
+    ChooseLanguage();
     scene.RegisterInspectable("Data", &Data::VisitDisplayMetrics);
     SetCameraFitter();
 
@@ -116,6 +127,16 @@ void MainManager::OnStartUp()
     }
     Load();
     state = State::Init;
+}
+
+// The first of the system's languages that the game speaks, else its
+// fallback, English.
+void MainManager::ChooseLanguage()
+{
+    engine::Resources& resources = GetScene().GetResources();
+    const auto languages = std::make_shared<const GameLanguages>(
+        GameLanguages::Read([&resources](std::string_view path) { return resources.LoadTemplate(path); }));
+    Language::Speak(languages, languages->Pick(GetScene().System().PreferredLanguages()));
 }
 
 void MainManager::OnFrame()

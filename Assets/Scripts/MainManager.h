@@ -27,6 +27,7 @@ public:
     static MainManager* Instance();
     static void ResetStatics();
 
+    // Whether the language chosen at start-up is Japanese.
     bool IsJa() const;
     std::string GetPlayerName(int no) const;
     // 0: only the thanks flag; anything else: the options and streaks.
@@ -57,6 +58,7 @@ public:
 private:
     void LoadTitleManager();
     void LoadGameManager();
+    void ChooseLanguage();
     void SetCameraFitter();
     static void DestroyScreen(engine::NodeHandle& screen);
     engine::Node* CreateScreen(std::string_view templatePath, std::string name);

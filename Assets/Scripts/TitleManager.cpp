@@ -6,10 +6,13 @@
 #include "Language.h"
 #include "MainManager.h"
 #include "SettingManager.h"
+#include "SpokenLanguage.h"
 #include "engine/core/Button.h"
 #include "engine/core/DragTrigger.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Image.h"
 #include "engine/core/Node.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 
@@ -63,9 +66,7 @@ void TitleManager::Init()
     goSettingButtonBack = goSetting->Require("ButtonBack");
     BindBackButton(*goSettingButtonBack);
 
-    const bool isJa = MainManager::Instance()->IsJa();
-    goMenuBg->SetActive(isJa);
-    goMenuBgEn->SetActive(!isJa);
+    ShowMenuBackground();
     state = State::init;
 }
 
@@ -84,6 +85,18 @@ void TitleManager::BindMenu()
     OnClick(*goMenuHelpButton, [this] { OnButtonMenuHelp(); });
     OnClick(*goMenuOptionButton, [this] { OnButtonMenuOption(); });
     OnClick(*goMenuTwitterButton, [] { MainManager::Instance()->OnTwitterButton(); });
+}
+
+// Bg stands for Japanese and Bg_en for every other language; the one shown
+// carries the title lettered in the language chosen at start-up.
+void TitleManager::ShowMenuBackground()
+{
+    const bool isJa = MainManager::Instance()->IsJa();
+    goMenuBg->SetActive(isJa);
+    goMenuBgEn->SetActive(!isJa);
+    engine::Node& shown = isJa ? *goMenuBg : *goMenuBgEn;
+    shown.Require<engine::Image>().SetPicture(
+        GetScene().GetResources().LoadPicture(Language::Spoken()->TitlePicture()));
 }
 
 void TitleManager::BindPagedScreen(engine::Node& screen, engine::NodeHandle& swipe, engine::NodeHandle& arrowRight,

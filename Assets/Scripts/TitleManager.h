@@ -90,6 +90,7 @@ public:
 
 private:
     void BindMenu();
+    void ShowMenuBackground();
     // The swipe surface, the arrows and the back button of a paged screen.
     void BindPagedScreen(engine::Node& screen, engine::NodeHandle& swipe, engine::NodeHandle& arrowRight,
         engine::NodeHandle& arrowLeft, engine::NodeHandle& buttonBack);

@@ -1,7 +1,9 @@
 #include "PageOptions.h"
 
+#include "engine/core/OptionScanner.h"
 #include "engine/core/Printable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -58,7 +60,7 @@ std::optional<bool> Flag(const std::string& text)
 
 } // namespace
 
-PageOptions PageOptions::Parse(const std::string& query)
+PageOptions PageOptions::Parse(const std::string& query, const std::vector<std::string>& languages)
 {
     PageOptions options;
     std::istringstream pairs(query.starts_with("?") ? query.substr(1) : query);
@@ -75,10 +77,10 @@ PageOptions PageOptions::Parse(const std::string& query)
                 + engine::Printable(value) + "'; the parameter is ignored");
         };
         if (name == "lang") {
-            if (value == "ja" || value == "en")
+            if (std::find(languages.begin(), languages.end(), value) != languages.end())
                 options.language = value;
             else
-                bad("ja or en");
+                bad(engine::OptionScanner::Alternatives(languages));
         } else if (name == "seed") {
             if (const auto seed = Whole<uint64_t>(value, 0, UINT64_MAX))
                 options.seed = seed;

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The page's query parameters, the browser's counterpart of the desktop's
-// command line: ?lang=ja|en, ?seed=N, ?debug=1, ?noads=1, ?autoplay=N. A
+// command line: ?lang=CODE, ?seed=N, ?debug=1, ?noads=1, ?autoplay=N. A
 // parameter that is unknown or has a bad value is left out, and a line in
 // `problems` says which, so a mistyped address still starts the game.
 struct PageOptions {
@@ -17,6 +17,7 @@ struct PageOptions {
     int autoplay = 0; // matches the self-play bot plays; 0: a person plays
     std::vector<std::string> problems;
 
-    // `query` is location.search, with or without its "?".
-    static PageOptions Parse(const std::string& query);
+    // `query` is location.search, with or without its "?"; `languages` are
+    // the codes of the languages the game speaks, one of which ?lang= names.
+    static PageOptions Parse(const std::string& query, const std::vector<std::string>& languages);
 };

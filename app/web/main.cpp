@@ -7,6 +7,7 @@
 
 #include "GameComponents.h"
 #include "GameIdentity.h"
+#include "GameLanguages.h"
 #include "GameStart.h"
 #include "MatchAudit.h"
 #include "PageOptions.h"
@@ -27,8 +28,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,7 @@ constexpr const char* ONE_TAB_LOCK = "vellix.game";
 constexpr const char* RESOURCE_FAILURE = "resource";
 constexpr const char* STOPPED_FAILURE = "stopped";
 constexpr const char* OTHER_FAILURE = "";
+constexpr const char* UNUSABLE_RESOURCE = "a game resource cannot be used: ";
 
 // On the console, and on the page in place of the game.
 void Fail(const char* reason, const std::string& lead, const std::exception& error)
@@ -146,10 +150,32 @@ void OnPrepared(void*)
         static PageGame game(pageOptions);
         game.Start();
     } catch (const engine::TemplateError& error) {
-        Fail(RESOURCE_FAILURE, "a game resource cannot be used: ", error);
+        Fail(RESOURCE_FAILURE, UNUSABLE_RESOURCE, error);
     } catch (const std::exception& error) {
         Fail(OTHER_FAILURE, "", error);
     }
+}
+
+// The page fetches the first screen's pictures of one language, so the
+// language is chosen here, once, as the game chooses it: ?lang='s, else the
+// first of the browser's that the game speaks; the game is then told that
+// one alone.
+void OnStartPackage(void*)
+{
+    std::optional<GameLanguages> languages;
+    try {
+        languages = GameLanguages::Read(GameLanguages::FolderReader(RESOURCE_ROOT));
+    } catch (const engine::TemplateError& error) {
+        Fail(RESOURCE_FAILURE, UNUSABLE_RESOURCE, error);
+        return;
+    }
+    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery(), languages->Codes());
+    for (const std::string& problem : pageOptions.problems)
+        vx_console_warn(problem.c_str());
+    pageOptions.language = (pageOptions.language ? *languages->Find(*pageOptions.language)
+                                                 : languages->Pick(engine::WebSystem::BrowserLanguages()))
+                               .code;
+    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, pageOptions.language->c_str(), &OnPrepared, nullptr);
 }
 
 } // namespace
@@ -159,12 +185,6 @@ int main()
     const engine::AppIdentity identity = GameIdentity::Get();
     engine::Diagnostics::SetProgram(identity.shortName);
     vx_identify(engine::Diagnostics::Prefix().c_str(), identity.fontFamily.c_str(), identity.fontFile.c_str());
-    pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
-    for (const std::string& problem : pageOptions.problems)
-        vx_console_warn(problem.c_str());
-    // The language is chosen once, here, since the page fetches the first
-    // screen's pictures of that language.
-    pageOptions.language = engine::WebSystem::GameLanguage(pageOptions.language);
-    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, pageOptions.language->c_str(), &OnPrepared, nullptr);
+    vx_start_package(RESOURCE_ROOT, &OnStartPackage, nullptr);
     return 0;
 }

@@ -71,7 +71,7 @@ DrawList FullTable()
 DrawList TitleScreen()
 {
     DrawList frame;
-    frame.items.push_back(PictureItem("Textures/Title/Bg", { 0, 0 }, { 1080, 1920 }));
+    frame.items.push_back(PictureItem("Textures/Title/Bg_jp", { 0, 0 }, { 1080, 1920 }));
     const char* buttons[] = { "スタート", "記録", "ヘルプ", "設定" };
     for (int i = 0; i < 4; ++i) {
         frame.items.push_back(PictureItem("Textures/UI/Button", { 0, -200.0f - i * 190.0f }, { 560, 150 }));

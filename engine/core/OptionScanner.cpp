@@ -60,16 +60,19 @@ std::string OptionScanner::Complaint(std::string_view program, const BadOption& 
 }
 
 std::string OptionScanner::OneOf(
-    std::string_view option, std::string_view text, std::initializer_list<std::string_view> choices)
+    std::string_view option, std::string_view text, const std::vector<std::string>& choices)
 {
     if (std::find(choices.begin(), choices.end(), text) != choices.end())
         return std::string(text);
-    std::string wanted;
-    for (const std::string_view* choice = choices.begin(); choice != choices.end(); ++choice) {
-        const bool last = choice + 1 == choices.end();
-        wanted += (wanted.empty() ? "" : last ? " or " : ", ") + std::string(*choice);
-    }
-    throw BadOption(std::string(option) + " wants " + wanted + ", not '" + std::string(text) + "'");
+    throw BadOption(std::string(option) + " wants " + Alternatives(choices) + ", not '" + std::string(text) + "'");
+}
+
+std::string OptionScanner::Alternatives(const std::vector<std::string>& choices)
+{
+    std::string listed;
+    for (size_t i = 0; i < choices.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+    return listed;
 }
 
 } // namespace engine

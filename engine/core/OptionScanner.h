@@ -1,7 +1,6 @@
 #pragma once
 
 #include <charconv>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,8 +58,9 @@ public:
         return value;
     }
     // `text` when it is one of `choices`, or BadOption naming `option`.
-    static std::string OneOf(
-        std::string_view option, std::string_view text, std::initializer_list<std::string_view> choices);
+    static std::string OneOf(std::string_view option, std::string_view text, const std::vector<std::string>& choices);
+    // The choices as a message lists them: "ja, en or de".
+    static std::string Alternatives(const std::vector<std::string>& choices);
 
 private:
     Found Read();

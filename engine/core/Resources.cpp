@@ -67,7 +67,8 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
         return found->second;
     Picture picture { std::string(resourcePath) };
     const std::string file = FileName(resourcePath, ".png");
-    if (!ReadSize(resourcePath, file, picture) || !PictureLimit::Admits(files.Where(file), picture.width, picture.height))
+    if (!ReadSize(resourcePath, file, picture)
+        || !PictureLimit::Admits(files.Where(file), picture.width, picture.height))
         picture.width = picture.height = 0;
     pictures.emplace(picture.path, picture);
     return picture;
@@ -110,8 +111,7 @@ const std::optional<Resources::PictureSizes>& Resources::ListedPictures()
             const nlohmann::json& height = entry.value().at("height");
             if (!width.is_number_integer() || !height.is_number_integer() || width.get<int64_t>() <= 0
                 || height.get<int64_t>() <= 0)
-                throw TemplateError(
-                    file + ": the size of " + entry.key() + " is not two whole numbers above 0");
+                throw TemplateError(file + ": the size of " + entry.key() + " is not two whole numbers above 0");
             // Past the limit is refused as a header would be; a number past
             // any int is as far past it.
             sizes.emplace(entry.key(),
@@ -146,20 +146,24 @@ const nlohmann::json& Resources::LoadTemplate(std::string_view resourcePath)
 {
     if (auto found = templates.find(resourcePath); found != templates.end())
         return *found->second;
+    auto parsed = std::make_unique<nlohmann::json>(ReadDocument(files, resourcePath, "template or scene"));
+    return *templates.emplace(std::string(resourcePath), std::move(parsed)).first->second;
+}
+
+nlohmann::json Resources::ReadDocument(const ResourceFiles& files, std::string_view resourcePath, std::string_view kind)
+{
     const std::string file = FileName(resourcePath, ".json");
     const std::string named = Printable(files.Where(file));
     const std::unique_ptr<std::istream> in = files.Open(file);
     if (!in || !*in)
-        throw TemplateError(named + ": no such template or scene");
-    std::unique_ptr<nlohmann::json> parsed;
+        throw TemplateError(named + ": no such " + std::string(kind));
     try {
-        parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(*in, JsonNesting::Limit()));
+        return nlohmann::json::parse(*in, JsonNesting::Limit());
     } catch (const nlohmann::json::parse_error& error) {
         throw TemplateError(named + ": not valid JSON (" + Printable(error.what()) + ")");
     } catch (const JsonNesting::TooDeep& error) {
         throw TemplateError(named + ": " + error.what());
     }
-    return *templates.emplace(std::string(resourcePath), std::move(parsed)).first->second;
 }
 
 } // namespace engine

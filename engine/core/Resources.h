@@ -57,6 +57,12 @@ public:
     // is missing or not valid JSON.
     const nlohmann::json& LoadTemplate(std::string_view resourcePath);
 
+    // A JSON document of `files` by resource path, read and checked as a
+    // template is, for a program that reads one before it has resources of
+    // its own; `kind` names what is missing ("no such <kind>").
+    static nlohmann::json ReadDocument(
+        const ResourceFiles& files, std::string_view resourcePath, std::string_view kind);
+
 private:
     static std::string FileName(std::string_view resourcePath, std::string_view extension);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,9 +33,10 @@ class SystemServices {
 public:
     virtual ~SystemServices() = default;
 
-    // Two-letter language code of the preferred locale ("ja", "en", ...);
-    // "en" when the system names none.
-    virtual std::string SystemLanguage() const = 0;
+    // The languages the player's system asks for, the most wanted first, as
+    // language tags ("ja-JP", "fr", "en-US"); empty when it asks for none in
+    // particular (the desktop's C locale). The game picks from them.
+    virtual std::vector<std::string> PreferredLanguages() const = 0;
     virtual std::string AppVersion() const = 0;
     virtual std::string AppIdentifier() const = 0;
     // Hands the address to the platform's opener; an empty address is ignored.

@@ -34,7 +34,7 @@ HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions opti
         ownedStore = std::make_unique<MemoryKeyValueStore>();
         store = ownedStore.get();
     }
-    system.SetLanguage(options.language);
+    system.SetLanguages(options.languages);
     system.SetVersion(options.version);
     system.SetIdentifier(options.identifier);
 

@@ -22,7 +22,7 @@ class ComponentRegistry;
 struct HeadlessOptions {
     std::filesystem::path resourceRoot; // empty: the tree beside the running binary (a build's)
     uint64_t seed = 1;
-    std::string language = "en";
+    std::vector<std::string> languages { "en" }; // the system's, the most wanted first
     std::string version = "1.0.0";
     std::string identifier = "com.example.app";
     int screenWidth = 1080;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// System services for tests: a set language, version and identifier,
+// System services for tests: set languages, version and identifier,
 // recorded URLs, shares, screen wakes, pulses and console lines, and a local
 // clock that is a fixed epoch (12:00:00) plus game time, so logs with clock
 // times are reproducible. A share opens its address as the desktop does, so
@@ -17,7 +17,7 @@ class RecordingSystem : public SystemServices {
 public:
     explicit RecordingSystem(std::function<double()> now);
 
-    std::string SystemLanguage() const override { return language; }
+    std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override { return version; }
     std::string AppIdentifier() const override { return identifier; }
     void OpenUrl(const std::string& url) override;
@@ -27,7 +27,7 @@ public:
     LocalTime Now() const override;
     void ConsoleLog(const std::string& line) override { console.push_back(line); }
 
-    void SetLanguage(std::string code) { language = std::move(code); }
+    void SetLanguages(std::vector<std::string> tags) { languages = std::move(tags); }
     void SetVersion(std::string v) { version = std::move(v); }
     void SetIdentifier(std::string id) { identifier = std::move(id); }
     const std::vector<std::string>& Urls() const { return urls; }
@@ -41,7 +41,7 @@ public:
 
 private:
     std::function<double()> now;
-    std::string language = "en";
+    std::vector<std::string> languages { "en" };
     std::string version;
     std::string identifier;
     std::vector<std::string> urls;

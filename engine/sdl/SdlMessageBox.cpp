@@ -11,21 +11,11 @@ namespace engine {
 
 namespace {
 
-// Each text follows the application's name.
-struct Wording {
-    const char* alreadyRunning;
-    const char* stopped; // the reason follows on a paragraph of its own
-};
-
-constexpr Wording ENGLISH { " is already running.", " had to stop:" };
-constexpr Wording JAPANESE { " はすでに起動しています。", " は次の理由で終了しました。" };
 constexpr const char* LOCALE_CHARACTER_VARIABLES[] = { "LC_ALL", "LC_CTYPE", "LANG" };
 constexpr const char* UTF8_LOCALE = "C.UTF-8";
 // SDL's dialog is as wide as its longest line: a reason is broken into
 // lines of about this many letters, so the dialog fits on a small screen.
 constexpr size_t REASON_COLUMNS = 72;
-
-const Wording& WordingFor(const std::string& language) { return language == "ja" ? JAPANESE : ENGLISH; }
 
 bool IsSet(const char* value) { return value && *value; }
 
@@ -64,24 +54,11 @@ bool SdlMessageBox::CanShow(const char* display, const char* waylandDisplay, con
     return IsSet(display) || IsSet(waylandDisplay);
 }
 
-void SdlMessageBox::ShowAlreadyRunning(const std::string& name, const std::string& language)
+// The reason follows its lead in a paragraph of its own.
+std::string SdlMessageBox::StoppedText(const std::string& lead, const std::string& reason)
 {
-    Show(name, AlreadyRunningText(name, language));
-}
-
-void SdlMessageBox::ShowStopped(const std::string& name, const std::string& language, const std::string& reason)
-{
-    Show(name, StoppedText(name, language, reason));
-}
-
-std::string SdlMessageBox::AlreadyRunningText(const std::string& name, const std::string& language)
-{
-    return name + WordingFor(language).alreadyRunning;
-}
-
-std::string SdlMessageBox::StoppedText(const std::string& name, const std::string& language, const std::string& reason)
-{
-    return name + WordingFor(language).stopped + "\n\n" + Wrapped(Sentence(reason), REASON_COLUMNS);
+    const std::string wrapped = Wrapped(Sentence(reason), REASON_COLUMNS);
+    return lead.empty() ? wrapped : lead + "\n\n" + wrapped;
 }
 
 // "ja_JP.UTF-8", "en_US.utf8@euro": the character set is between the dot
@@ -106,8 +83,9 @@ bool SdlMessageBox::IsUtf8Locale(const PosixLocale::Variable& variable)
 
 // SDL opens its own connection to the display for the dialog, so this works
 // before (and without) the game's window. Its X11 dialog draws the text in
-// the locale of the environment, which must be UTF-8 for Japanese; the
-// process ends after the dialog, so the locale is simply set for it.
+// the locale of the environment, which must be UTF-8 for words beyond
+// ASCII; the process ends after the dialog, so the locale is simply set for
+// it.
 void SdlMessageBox::Show(const std::string& name, const std::string& text)
 {
     if (!CanShow(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER")))

@@ -22,7 +22,7 @@ struct SdlOptions {
     std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
     std::string windowIcon; // the icon's picture in the tree ("Icons/x_64.png"); empty: none
     std::string renderer; // "", "opengl" or "software"; "" picks the default
-    std::optional<std::string> language; // --lang: "ja" or "en"
+    std::optional<std::string> language; // --lang: a language the game speaks, over the locale's
     std::filesystem::path screenshotFile; // --screenshot FILE
     int screenshotFrames = 0; // --frames N: write it after N frames, then quit
     int windowWidth = 0; // 0: as remembered, else the design's shape at about 85 % of the display's usable height

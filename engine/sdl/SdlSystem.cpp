@@ -10,14 +10,12 @@
 
 namespace engine {
 
-SdlSystem::SdlSystem(std::optional<std::string> languageOverride, const AppIdentity& identity)
-    : language(languageOverride ? *languageOverride : PosixLocale::Language())
+SdlSystem::SdlSystem(std::optional<std::string> chosen, const AppIdentity& identity)
+    : languages(chosen ? std::vector<std::string> { *chosen } : PosixLocale::Preferences())
     , version(identity.version)
     , identifier(identity.identifier)
 {
 }
-
-std::string SdlSystem::SystemLanguage() const { return language; }
 
 std::string SdlSystem::AppVersion() const { return version; }
 

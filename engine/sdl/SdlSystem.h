@@ -5,20 +5,23 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-// The operating system as the game sees it: the language of the locale
-// (PosixLocale, or the --lang choice), the application's version and identifier,
+// The operating system as the game sees it: the languages of the locale
+// (PosixLocale, or the one of --lang), the application's version and
+// identifier,
 // the desktop's URL opener, the local clock and the game's console lines.
 // A desktop has no share sheet (a share opens the post's address), keeps no
 // screen on (the screen saver runs as the desktop is set up) and does not
 // vibrate.
 class SdlSystem : public SystemServices {
 public:
-    SdlSystem(std::optional<std::string> languageOverride, const AppIdentity& identity);
+    // `chosen` (--lang) stands for the locale's whole list.
+    SdlSystem(std::optional<std::string> chosen, const AppIdentity& identity);
 
-    std::string SystemLanguage() const override;
+    std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override;
     std::string AppIdentifier() const override;
     void OpenUrl(const std::string& url) override;
@@ -29,7 +32,7 @@ public:
     void ConsoleLog(const std::string& line) override;
 
 private:
-    std::string language;
+    std::vector<std::string> languages;
     std::string version;
     std::string identifier;
 };

@@ -11,7 +11,11 @@ extern "C" {
 // the page writes on the console (Diagnostics::Prefix), and the texts are
 // set in the face `fontFamily`, loaded from `fontFile` in the site.
 void vx_identify(const char* prefix, const char* fontFamily, const char* fontFile);
-// Start-up: waits until no other tab runs the game (saying so on the page
+// Start-up, first: puts the part of the first resource package that every
+// language shares under `resourceRoot` (the templates and lists, the game's
+// languages among them), then calls ready(user) once.
+void vx_start_package(const char* resourceRoot, void (*ready)(void*), void* user);
+// Then: waits until no other tab runs the game (saying so on the page
 // meanwhile), loads the font, puts the first screen's resource packages
 // for `language` under `resourceRoot` and decodes their pictures, with a
 // progress bar, and, on a phone held sideways, waits until it is turned

@@ -3,7 +3,6 @@
 #include "WebBrowser.h"
 #include "engine/core/StoreLink.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -27,31 +26,23 @@ std::string Taken(char* text)
 
 } // namespace
 
-WebSystem::WebSystem(std::optional<std::string> languageOverride, const AppIdentity& identity)
-    : language(GameLanguage(languageOverride))
+WebSystem::WebSystem(std::optional<std::string> chosen, const AppIdentity& identity)
+    : languages(chosen ? std::vector<std::string> { *chosen } : BrowserLanguages())
     , version(identity.version)
     , identifier(identity.identifier)
 {
 }
 
-std::string WebSystem::GameLanguage(const std::optional<std::string>& chosen)
-{
-    return chosen ? *chosen : FirstGameLanguage(Taken(vx_languages()));
-}
-
 std::string WebSystem::PageQuery() { return Taken(vx_query()); }
 
-std::string WebSystem::FirstGameLanguage(const std::string& tags)
+std::vector<std::string> WebSystem::BrowserLanguages()
 {
-    std::istringstream list(tags);
-    for (std::string tag; std::getline(list, tag, ',');) {
-        std::string primary = tag.substr(0, tag.find_first_of("-_"));
-        for (char& c : primary)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (primary == "ja" || primary == "en")
-            return primary;
-    }
-    return "en";
+    std::vector<std::string> list;
+    std::istringstream words(Taken(vx_languages()));
+    for (std::string tag; std::getline(words, tag, ',');)
+        if (!tag.empty())
+            list.push_back(tag);
+    return list;
 }
 
 std::string WebSystem::AppVersion() const { return version; }

@@ -5,19 +5,22 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-// The browser as the game's system: the language from navigator.languages
-// (or ?lang=), the application's version and identifier, links in a new tab, the
+// The browser as the game's system: the languages of navigator.languages
+// (or the one of ?lang=), the application's version and identifier, links in
+// a new tab, the
 // phone's share sheet, the screen kept on and the vibration a phone's browser
 // offers (nothing where it offers none), the local clock and the game's
 // console lines on the browser's console.
 class WebSystem : public SystemServices {
 public:
-    WebSystem(std::optional<std::string> languageOverride, const AppIdentity& identity);
+    // `chosen` (?lang=) stands for the browser's whole list.
+    WebSystem(std::optional<std::string> chosen, const AppIdentity& identity);
 
-    std::string SystemLanguage() const override { return language; }
+    std::vector<std::string> PreferredLanguages() const override { return languages; }
     std::string AppVersion() const override;
     std::string AppIdentifier() const override;
     void OpenUrl(const std::string& url) override;
@@ -29,15 +32,11 @@ public:
 
     // The page's query (location.search, "?lang=ja&seed=3").
     static std::string PageQuery();
-    // The first of "ja" and "en" among the comma-separated language tags
-    // ("fr-FR,ja-JP,en"); "en" when neither is there.
-    static std::string FirstGameLanguage(const std::string& tags);
-    // The game's language: `chosen` (?lang=) if given, else the first of
-    // the browser's languages that the game has.
-    static std::string GameLanguage(const std::optional<std::string>& chosen);
+    // navigator.languages, the most wanted first ("fr-FR", "ja-JP", "en").
+    static std::vector<std::string> BrowserLanguages();
 
 private:
-    std::string language;
+    std::vector<std::string> languages;
     std::string version;
     std::string identifier;
 };

@@ -85,6 +85,22 @@ TEST_F(DamagedInstall, ATitleWithoutItsPlayButtonStopsWithStatus1NamingIt)
     EXPECT_EQ(run.dialogs, 1);
 }
 
+// The dialogs' own words are in the language files, so with one of those
+// damaged the dialog gives the reason alone.
+TEST_F(DamagedInstall, ADamagedLanguageFileStopsTheStartNamingIt)
+{
+    const fs::path japanese = Resources() / "Languages/ja.json";
+    std::string text = ReadAll(japanese);
+    text.resize(text.size() / 2);
+    std::ofstream(japanese) << text;
+
+    const GameRun run = Game("--lang en");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err.rfind("vellix: a game resource cannot be used: " + japanese.string() + ": not valid JSON", 0), 0u)
+        << run.err;
+    EXPECT_EQ(run.dialogs, 1);
+}
+
 // Started from the desktop's menu, a player would see nothing happen: the
 // reason is shown in a dialog too, and the folder is left as it is.
 TEST_F(DamagedInstall, ASaveFileThatIsAFolderStopsTheStartWithADialog)

@@ -198,7 +198,7 @@ TEST_P(ShareTest, OpensTheTweetAddressWithOneEscapedValue)
 {
     ShellWorld world;
     engine::HeadlessOptions options;
-    options.language = GetParam();
+    options.languages = { GetParam() };
     options.identifier = "org.example.vellix_test";
     engine::HeadlessRun& run = world.Start(options);
     run.Frames(1);

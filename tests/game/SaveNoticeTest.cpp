@@ -41,7 +41,7 @@ class SaveNoticeLanguageTest : public SaveNoticeTest, public ::testing::WithPara
 TEST_P(SaveNoticeLanguageTest, AResultThatCannotBeKeptIsToldOnce)
 {
     engine::HeadlessOptions options = WithStore(store);
-    options.language = GetParam().language;
+    options.languages = { GetParam().language };
     options.omitNodes = { "ReelbreakInterstitial" };
     store.SetInts({ { "savedata_option_", 1 }, { "savedata_thanks_", 1 } });
     world.Start(options).Frames(2);
@@ -117,7 +117,7 @@ TEST_F(SaveNoticeTest, ADroppedSaveIsToldFirstAndTheNoticeTakesNoPress)
     withAdvert = true;
     StartMainPlay();
     ASSERT_TRUE(IsShown());
-    EXPECT_EQ(Shown(), Language::sentenceEn.at(Language::INGAME_SAVE_DROPPED));
+    EXPECT_EQ(Shown(), Language::sentenceEn->at(Language::INGAME_SAVE_DROPPED));
     EXPECT_GT(Scene().Root().Find("SaveNotice")->Require<engine::UiLayer>().SortOrder(),
         ReelbreakInterstitial::OVERLAY_SORT_ORDER);
     engine::Node& debug = *Gm()->goDebug;
@@ -127,7 +127,7 @@ TEST_F(SaveNoticeTest, ADroppedSaveIsToldFirstAndTheNoticeTakesNoPress)
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), debug.Find("Button")), buttons.end());
     Run().Seconds(SaveNotice::SHOW_SECONDS);
     ASSERT_TRUE(IsShown());
-    EXPECT_EQ(Shown(), Language::sentenceEn.at(Language::INGAME_SAVE_FAILED));
+    EXPECT_EQ(Shown(), Language::sentenceEn->at(Language::INGAME_SAVE_FAILED));
     Run().Seconds(SaveNotice::SHOW_SECONDS);
     EXPECT_FALSE(IsShown());
 }

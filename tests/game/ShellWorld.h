@@ -15,9 +15,10 @@
 #include <vector>
 
 // The real first scene on a resource tree of the test's own: the scene file
-// from resources/, stand-in title and match templates from tests/game/data,
-// sounds of chosen lengths and the house advert's picture header. So the
-// shell's tests neither wait for the other screens nor break with them.
+// and the languages from resources/, stand-in title and match templates from
+// tests/game/data, sounds of chosen lengths and the house advert's picture
+// header. So the shell's tests neither wait for the other screens nor break
+// with them.
 class ShellWorld {
 public:
     ShellWorld()
@@ -25,6 +26,7 @@ public:
         std::filesystem::create_directories(root / "Scenes");
         std::filesystem::copy_file(
             std::filesystem::path(VELLIX_SOURCE_DIR) / "resources/Scenes/Main.json", root / "Scenes/Main.json");
+        std::filesystem::copy(std::filesystem::path(VELLIX_SOURCE_DIR) / "resources/Languages", root / "Languages");
         std::filesystem::copy(std::filesystem::path(VELLIX_SOURCE_DIR) / "tests/game/data/Shell", root,
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         WriteSound("bgm_00", 30.0);

@@ -39,7 +39,7 @@ protected:
     void StartTitle(const std::string& language = "en", int screenWidth = 1080, int screenHeight = 1920)
     {
         engine::HeadlessOptions options = WithStore(store);
-        options.language = language;
+        options.languages = { language };
         options.screenWidth = screenWidth;
         options.screenHeight = screenHeight;
         world.Start(options);

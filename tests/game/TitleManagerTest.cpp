@@ -1,6 +1,7 @@
 #include "TitleManager.h"
 #include "DataGameRecord.h"
 #include "TitleFixture.h"
+#include "engine/core/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ TEST_F(TitleManagerTest, TheBackgroundFollowsTheLanguage)
         const bool ja = std::string(language) == "ja";
         EXPECT_EQ(Shown(std::string(MENU) + "Bg"), ja);
         EXPECT_EQ(Shown(std::string(MENU) + "Bg_en"), !ja);
+        EXPECT_EQ(Node(std::string(MENU) + (ja ? "Bg" : "Bg_en")).GetComponent<engine::Image>()->PicturePath(),
+            ja ? "Textures/Title/Bg_jp" : "Textures/Title/Bg_en");
         EXPECT_EQ(TextOf(std::string(RECORD) + "BackButton/Text"), ja ? "戻る" : "BACK");
     }
 }

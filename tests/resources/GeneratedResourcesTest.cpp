@@ -126,7 +126,7 @@ protected:
 
 TEST_F(GeneratedResourcesTest, EveryListedPictureLoadsAtItsNativeSize)
 {
-    for (const resgen::PictureEntry& entry : resgen::ResourceList::Pictures()) {
+    for (const resgen::PictureEntry& entry : resgen::ResourceList::Pictures(GeneratedLanguages())) {
         const fs::path file = root / (entry.path + ".png");
         SDL_Surface* picture = IMG_Load(file.string().c_str());
         if (picture == nullptr) {
@@ -147,7 +147,7 @@ TEST_F(GeneratedResourcesTest, EveryPathInTheResourceReadmeIsGenerated)
     std::ifstream readme(fs::path(VELLIX_SOURCE_DIR) / "resources" / "README.md");
     ASSERT_TRUE(readme) << "resources/README.md not found";
     std::set<std::string> generated;
-    for (const auto& entry : resgen::ResourceList::Pictures()) {
+    for (const auto& entry : resgen::ResourceList::Pictures(GeneratedLanguages())) {
         generated.insert(entry.path);
     }
     for (const std::string& sound : resgen::ResourceList::Sounds()) {

@@ -64,9 +64,10 @@ TEST(HelpPagesTest, BodyTextIsAtLeast14CssPixelsOnAPhone360Wide)
 {
     ASSERT_NE(IMG_Init(IMG_INIT_PNG), 0);
     const nlohmann::json title = SourceTemplate("Prefabs/TitleManager.json");
-    for (const char* language : { "jp", "en" }) {
+    const GameLanguages languages = GeneratedLanguages();
+    for (const SpokenLanguage& language : languages.All()) {
         for (int page = 0; page < resgen::ResourceList::HELP_PAGES; ++page) {
-            const std::string path = resgen::ResourceList::HelpPage(language, page);
+            const std::string path = language.HelpPicture(page);
             SCOPED_TRACE(path);
             const float shownWidth = TemplateNode(title, "Scene/Help/Page/Page" + std::to_string(page)).at("size")[0];
             SDL_Surface* loaded = IMG_Load((GeneratedResourceRoot() / (path + ".png")).string().c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameLanguages.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -16,6 +18,12 @@ inline std::filesystem::path GeneratedResourceRoot()
 {
     const char* root = std::getenv("VELLIX_RESOURCES");
     return root != nullptr ? std::filesystem::path(root) : std::filesystem::path(VELLIX_BIN_DIR) / ".." / "resources";
+}
+
+// The languages of the build's tree, whose pictures the generator letters.
+inline GameLanguages GeneratedLanguages()
+{
+    return GameLanguages::Read(GameLanguages::FolderReader(GeneratedResourceRoot()));
 }
 
 // A template of the source tree as the tests of the resources read it.

@@ -320,7 +320,7 @@ TEST(ScriptRunnerTest, SceneThatCannotBeBuiltFailsWithStatus1)
 TEST(ScriptRunnerGameTest, AScreenWithoutABoundNodeFailsWithStatus1NamingIt)
 {
     const TempDirectory resources("vellix-sim-damaged");
-    for (const char* folder : { "Scenes", "Prefabs", "Trumps" })
+    for (const char* folder : { "Scenes", "Prefabs", "Trumps", "Languages" })
         std::filesystem::copy(std::filesystem::path(VELLIX_SOURCE_DIR) / "resources" / folder,
             resources.Path() / folder, std::filesystem::copy_options::recursive);
     const std::filesystem::path title = resources.Path() / "Prefabs/TitleManager.json";

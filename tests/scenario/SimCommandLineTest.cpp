@@ -11,7 +11,7 @@ TEST(SimCommandLineTest, ReadsEveryOption)
     const engine::HeadlessOptions& run = line.runner.run;
     EXPECT_EQ(run.seed, 18446744073709551615u);
     EXPECT_EQ(line.runner.dataDirectory, "/tmp/v");
-    EXPECT_EQ(run.language, "ja");
+    EXPECT_EQ(line.language, "ja");
     EXPECT_EQ(run.screenWidth, 720);
     EXPECT_EQ(run.screenHeight, 1280);
     EXPECT_EQ(run.omitNodes, std::vector<std::string> { "ReelbreakInterstitial" });
@@ -40,6 +40,25 @@ TEST(SimCommandLineTest, DefaultsToStandardInputAndAPortraitScreenInMemory)
     EXPECT_TRUE(SimCommandLine::Parse({ "--help" }).help);
 }
 
+// --lang's language becomes the run's system language once it is one the
+// game speaks.
+TEST(SimCommandLineTest, TakesALanguageTheGameSpeaks)
+{
+    SimCommandLine line = SimCommandLine::Parse({ "--lang", "ja" });
+    line.UseLanguage({ "ja", "en", "de" });
+    EXPECT_EQ(line.runner.run.languages, std::vector<std::string> { "ja" });
+    SimCommandLine none = SimCommandLine::Parse({});
+    none.UseLanguage({ "ja", "en" });
+    EXPECT_EQ(none.runner.run.languages, std::vector<std::string> { "en" });
+    SimCommandLine french = SimCommandLine::Parse({ "--lang=fr" });
+    try {
+        french.UseLanguage({ "ja", "en", "de" });
+        FAIL() << "fr is no language of the game";
+    } catch (const BadOption& error) {
+        EXPECT_STREQ(error.what(), "--lang wants ja, en or de, not 'fr'");
+    }
+}
+
 class SimCommandLineBad : public testing::TestWithParam<std::vector<std::string>> { };
 
 TEST_P(SimCommandLineBad, IsRejectedWithAMessage) { EXPECT_THROW(SimCommandLine::Parse(GetParam()), BadOption); }
@@ -47,7 +66,7 @@ TEST_P(SimCommandLineBad, IsRejectedWithAMessage) { EXPECT_THROW(SimCommandLine:
 INSTANTIATE_TEST_SUITE_P(Options, SimCommandLineBad,
     testing::Values(std::vector<std::string> { "--fast" }, std::vector<std::string> { "--seed" },
         std::vector<std::string> { "--seed", "-1" }, std::vector<std::string> { "--seed", "12x" },
-        std::vector<std::string> { "--lang", "fr" }, std::vector<std::string> { "--screen", "1080" },
+        std::vector<std::string> { "--lang" }, std::vector<std::string> { "--screen", "1080" },
         std::vector<std::string> { "--screen", "0x1920" }, std::vector<std::string> { "--screen", "1080x99999" },
         std::vector<std::string> { "--screen", "x1920" }, std::vector<std::string> { "--data-dir", "" },
         std::vector<std::string> { "--script" }, std::vector<std::string> { "--script=" },

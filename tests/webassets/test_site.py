@@ -13,7 +13,7 @@ from webassets.failure import PipelineError
 
 COMMAND = REPOSITORY / "tools" / "webassets" / "make-web-site"
 PICTURES = {
-    "Textures/Title/Bg": "webp", "Textures/Title/Bg_en": "webp", "Textures/UI/Button": "webp",
+    "Textures/Title/Bg_jp": "webp", "Textures/Title/Bg_en": "webp", "Textures/UI/Button": "webp",
     "Textures/UI/ButtonPressed": "png", "Textures/UI/FocusCorner": "webp", "Textures/UI/Window": "webp",
     "Textures/Help/vellix_help_jp0": "webp", "Textures/Help/vellix_help_en0": "webp", "Trumps/s01": "png",
 }
@@ -28,12 +28,13 @@ class SiteTest(TemporaryFolderTest):
             self.write(f"{path}.{kind}", bytes([number]) * (100 + number))
             listed[path] = {"file": f"{path}.{kind}", "width": 10, "height": 10, "opaque": False}
         self.write("pictures.json", json.dumps(listed, indent=2).encode())
+        self.declare({"ja": "jp", "en": "en"})
         self.write("Scenes/Main.json", b'{\n    "name": "Main",\n    "text": "\xe6\x88\xbb\xe3\x82\x8b"\n}\n')
         self.write("Sounds/sounds.json", b"{}")
         self.write("Sounds/bgm_00.mp3", b"music")
         self.site = self.folder / "site"
         self.site.mkdir()
-        (self.site / "index.html").write_text("<!doctype html>")
+        (self.site / "index.html").write_text("<!doctype html><script>guess(@VELLIX_LANGUAGES@);</script>")
         (self.site / "vellix.wasm").write_bytes(b"\0asm")
         self.worker = self.folder / "service-worker.js"
         self.worker.write_text("var SITE = @VELLIX_SITE@;\n")
@@ -42,24 +43,61 @@ class SiteTest(TemporaryFolderTest):
         (self.resources / file).parent.mkdir(parents=True, exist_ok=True)
         (self.resources / file).write_bytes(data)
 
+    def declare(self, pictures):
+        """The languages, by code, with the code of their pictures; English
+        the fallback."""
+        self.write("Languages/Languages.json", json.dumps({"languages": list(pictures), "fallback": "en"}).encode())
+        for language, code in pictures.items():
+            self.write(f"Languages/{language}.json", json.dumps({"code": language, "pictures": code}).encode())
+
+    def split(self):
+        return site.split(self.resources, site.Spoken(self.resources))
+
     def test_every_file_goes_in_the_package_it_is_first_needed_from(self):
-        packages = site.split(self.resources)
+        packages = self.split()
         self.assertEqual(packages, {
-            "start": ["Scenes/Main.json", "Sounds/sounds.json", "Textures/UI/Button.webp",
-                      "Textures/UI/ButtonPressed.png", "Textures/UI/FocusCorner.webp", "pictures.json"],
-            "start-ja": ["Textures/Title/Bg.webp"],
+            "start": ["Languages/Languages.json", "Languages/en.json", "Languages/ja.json", "Scenes/Main.json",
+                      "Sounds/sounds.json", "Textures/UI/Button.webp", "Textures/UI/ButtonPressed.png",
+                      "Textures/UI/FocusCorner.webp", "pictures.json"],
+            "start-ja": ["Textures/Title/Bg_jp.webp"],
             "start-en": ["Textures/Title/Bg_en.webp"],
             "more": ["Sounds/bgm_00.mp3", "Textures/UI/Window.webp", "Trumps/s01.png"],
             "more-ja": ["Textures/Help/vellix_help_jp0.webp"],
             "more-en": ["Textures/Help/vellix_help_en0.webp"],
         })
 
+    def test_a_language_added_by_its_files_gets_packages_of_its_own(self):
+        for path in ("Textures/Title/Bg_de", "Textures/Help/vellix_help_de0"):
+            self.write(f"{path}.webp", b"de")
+        listed = json.loads((self.resources / "pictures.json").read_text())
+        listed.update({path: {"file": f"{path}.webp", "width": 10, "height": 10, "opaque": False}
+                       for path in ("Textures/Title/Bg_de", "Textures/Help/vellix_help_de0")})
+        (self.resources / "pictures.json").write_text(json.dumps(listed))
+        self.declare({"ja": "jp", "en": "en", "de": "de"})
+        packages = self.split()
+        self.assertEqual(packages["start-de"], ["Textures/Title/Bg_de.webp"])
+        self.assertEqual(packages["more-de"], ["Textures/Help/vellix_help_de0.webp"])
+        self.assertEqual(site.package_names(site.Spoken(self.resources))[-1], "more-de")
+
     def test_a_rule_that_names_no_picture_stops_the_build(self):
         listed = json.loads((self.resources / "pictures.json").read_text())
         del listed["Textures/UI/ButtonPressed"]
         (self.resources / "pictures.json").write_text(json.dumps(listed))
         with self.assertRaisesRegex(PipelineError, "Textures/UI/ButtonPressed, which is no picture"):
-            site.split(self.resources)
+            self.split()
+
+    def test_a_language_without_its_pictures_stops_the_build(self):
+        self.declare({"ja": "jp", "en": "en", "fr": "fr"})
+        with self.assertRaisesRegex(PipelineError, r"\*_fr, which is no picture"):
+            self.split()
+
+    def test_languages_that_cannot_be_read_are_named(self):
+        (self.resources / "Languages/ja.json").unlink()
+        with self.assertRaisesRegex(PipelineError, "cannot read .*Languages/ja.json"):
+            site.Spoken(self.resources)
+        self.write("Languages/Languages.json", b'{"languages": ["en"]}')
+        with self.assertRaisesRegex(PipelineError, "not as the game declares them: 'fallback'"):
+            site.Spoken(self.resources)
 
     def test_a_package_holds_its_files_as_they_are_and_templates_without_their_indentation(self):
         target = self.folder / "start.data"
@@ -74,7 +112,10 @@ class SiteTest(TemporaryFolderTest):
         listed = site.make_site(self.resources, self.site, self.worker)
         files = listed["files"]
         self.assertEqual(sorted(files), sorted(["./", "index.html", "vellix.wasm", "vellix-site.js"]
-                                               + [site.package_file(name) for name in site.package_names()]))
+                                               + [site.package_file(name)
+                                                  for name in site.package_names(site.Spoken(self.resources))]))
+        self.assertEqual((self.site / "index.html").read_text(),
+                         '<!doctype html><script>guess({"languages": ["ja", "en"], "fallback": "en"});</script>')
         self.assertEqual(files["./"], files["index.html"])
         for file, entry in files.items():
             data = (self.site / ("index.html" if file == "./" else file)).read_bytes()
@@ -85,8 +126,9 @@ class SiteTest(TemporaryFolderTest):
         page_list = (self.site / "vellix-site.js").read_text()
         self.assertIn('"vellix-start.data": ' + str(files["vellix-start.data"]["size"]), page_list)
 
-        # Another file, another build.
+        # Another file, another build (of a page copied afresh, as web.sh does).
         (self.site / "vellix.wasm").write_bytes(b"\0asm, another")
+        (self.site / "index.html").write_text("<!doctype html><script>guess(@VELLIX_LANGUAGES@);</script>")
         self.assertNotEqual(site.make_site(self.resources, self.site, self.worker)["version"], listed["version"])
 
     def test_the_command_names_what_is_wrong(self):
@@ -96,3 +138,8 @@ class SiteTest(TemporaryFolderTest):
         self.assertEqual(done.returncode, 1)
         self.assertIn("make-web-site: ", done.stderr)
         self.assertIn("has no @VELLIX_SITE@", done.stderr)
+        (self.site / "index.html").write_text("<!doctype html>")
+        done = subprocess.run([sys.executable, str(COMMAND), str(self.resources), str(self.site), str(self.worker)],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("has no @VELLIX_LANGUAGES@", done.stderr)

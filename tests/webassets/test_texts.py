@@ -3,10 +3,16 @@
 import subprocess
 import unittest
 
-from support import BIN_DIR
+from fontTools.ttLib import TTFont
+
+from support import BIN_DIR, TemporaryFolderTest
+from webassets import font
 
 TEXTS = BIN_DIR / "vellix-texts"
 GAME = BIN_DIR / "vellix"
+# The resource tree with German added by its language file alone, which the
+# build's tests make (tests/languages).
+GERMAN = BIN_DIR.parent / "german-resources"
 
 
 @unittest.skipUnless(TEXTS.is_file() and GAME.is_file(), f"{TEXTS} and {GAME} are not built")
@@ -32,3 +38,19 @@ class TextsTest(unittest.TestCase):
         done = subprocess.run([str(TEXTS), "--bogus"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 2)
         self.assertIn("usage: vellix-texts", done.stderr)
+
+
+@unittest.skipUnless(TEXTS.is_file() and GERMAN.is_dir(), f"{TEXTS} or the tests' tree {GERMAN} is not built")
+class AddedLanguageTest(TemporaryFolderTest):
+    def test_its_texts_are_listed_and_the_font_is_cut_with_its_letters(self):
+        done = subprocess.run([str(TEXTS), str(GERMAN)], capture_output=True, text=True, check=True)
+        self.assertIn("ZURÜCK", done.stdout.split("\n"))
+        texts = self.folder / "texts.txt"
+        texts.write_text(done.stdout, encoding="utf-8")
+        target = self.folder / "VellixSans.woff2"
+        characters, _ = font.make(texts, target)
+        with TTFont(str(target)) as cut:
+            cmap = cut.getBestCmap()
+            for letter in "ÄÜäöüß–戻":
+                self.assertIn(letter, characters)
+                self.assertIn(ord(letter), cmap)

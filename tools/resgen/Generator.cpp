@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include "Assets/Scripts/LanguageSection.h"
 #include "CardFaces.h"
 #include "ContactSheet.h"
 #include "FocusMarks.h"
@@ -17,6 +18,8 @@
 #include "TitleArt.h"
 #include "WavWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -27,15 +30,17 @@
 
 namespace resgen {
 
-Generator::Generator(std::filesystem::path outputFolder)
+Generator::Generator(std::filesystem::path outputFolder, const std::filesystem::path& resourceFolder)
     : outputFolder(std::move(outputFolder))
+    , read(GameLanguages::FolderReader(resourceFolder))
+    , languages(GameLanguages::Read(read))
 {
 }
 
 void Generator::Run()
 {
     MakeCards();
-    TextPainter text;
+    TextPainter text(languages.Codes());
     MakePictures(text);
     CheckPictures();
     WritePictures();
@@ -63,11 +68,21 @@ void Generator::MakePictures(TextPainter& text)
     InterfacePieces::Make(text, add);
     FocusMarks::Make(add);
     IconSet::Make(add);
-    TitleArt::Make(text, add);
-    HelpPages::Make(text, add);
+    MakeLetteredPictures(text, add);
     Add("Textures/Ads/HouseAd", HouseAdvert::Make(text));
     Add("Textures/Ads/HouseAdBackdrop", HouseAdvert::Backdrop());
     Add("Textures/Table", TableCloth::Make(1440, 2560));
+}
+
+// The title and the help pages carry each language's words from its file.
+void Generator::MakeLetteredPictures(TextPainter& text, const PictureSink& add)
+{
+    for (const SpokenLanguage& language : languages.All()) {
+        const nlohmann::json document = read(language.file);
+        const LanguageSection file(document, language.file + ".json");
+        TitleArt::Make(text, add, language, file.Section("title"));
+        HelpPages::Make(text, add, language, file);
+    }
 }
 
 void Generator::Add(const std::string& path, Canvas picture)
@@ -81,7 +96,7 @@ void Generator::CheckPictures() const
 {
     // A new picture belongs in the resource list (and resources/README.md)
     // before the game may use it.
-    const std::vector<PictureEntry> listed = ResourceList::Pictures();
+    const std::vector<PictureEntry> listed = ResourceList::Pictures(languages);
     for (const auto& [path, picture] : pictures) {
         if (std::none_of(listed.begin(), listed.end(), [&](const PictureEntry& entry) { return entry.path == path; })) {
             throw std::runtime_error("the picture " + path + " is not in the resource list");

@@ -1,5 +1,7 @@
 #include "HelpPages.h"
 
+#include "Assets/Scripts/LanguageSection.h"
+#include "Assets/Scripts/SpokenLanguage.h"
 #include "CardFaces.h"
 #include "CardMarks.h"
 #include "Palette.h"
@@ -7,6 +9,9 @@
 #include "Svg.h"
 #include "SvgRaster.h"
 #include "TextPainter.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <stdexcept>
 
@@ -59,104 +64,41 @@ std::string Arrow(const std::string& d)
 
 } // namespace
 
-std::vector<HelpPages::Page> HelpPages::English()
+// The words of each page are written for the language's own players rather
+// than translated line by line (resources/Languages/README.md), so a
+// language chooses its items and where the drawings stand; only the number
+// of words each drawing labels is fixed.
+std::vector<HelpPages::Page> HelpPages::Read(const LanguageSection& file)
 {
-    return {
-        { "How to play Vellix",
-            {
-                { "Your goal",
-                    "Be the first to get rid of all your cards. You play the black ones, spades and clubs; the "
-                    "computer plays the red ones, hearts and diamonds.",
-                    Diagram::None, {} },
-                { "The deal",
-                    "Each of you gets 26 cards: a face-down stock and a row of four face up. The two piles in the "
-                    "middle belong to both of you.",
-                    Diagram::Table, { "Computer", "Stock", "Row", "Piles", "You" } },
-                { "No turns, just speed",
-                    "You both play at the same time. If the computer covers a pile first, your card slides back, "
-                    "so be quick!",
-                    Diagram::None, {} },
-            } },
-        { "Playing cards",
-            {
-                { "What fits",
-                    "A card fits on a pile one rank above or below its top card. King and Ace are neighbours; "
-                    "the suit never matters.",
-                    Diagram::Fits, { "Top card", "Fits", "Does not fit" } },
-                { "Draw and play",
-                    "Tap your stock to draw a card into your row (four at most). Drag a row card onto a pile to "
-                    "play it; a misfit slides back.",
-                    Diagram::None, {} },
-                { "With the keyboard",
-                    "In a match, \u2190 \u2192 choose a row card, Z and X put it on the left or right pile, Space "
-                    "draws, and Enter taps the finish panel and the thanks card away. On every screen, Tab, "
-                    "Shift+Tab or the arrows move between buttons, Enter or Space presses one, Esc goes back.",
-                    Diagram::None, {} },
-            } },
-        { "Stalls and winning",
-            {
-                { "When nobody can play",
-                    "When neither of you can play or fill up the row, play stops. Tap your stock (or, once it is "
-                    "empty, a row card) to put one card on a pile; the computer adds one too, and the race goes on.",
-                    Diagram::Restart, { "Tap!" } },
-                { "Winning and records",
-                    "Play out your whole stock and row first to win; if you both run out in the same restart, "
-                    "it is a draw. RECORD on the menu keeps ten statistics, from wins and streaks to your "
-                    "longest run on one pile.",
-                    Diagram::None, {} },
-            } },
-    };
+    const std::vector<LanguageSection> pages = file.Sections("help", "help page");
+    if (pages.size() != static_cast<size_t>(ResourceList::HELP_PAGES))
+        file.Fail("\"help\" must hold " + std::to_string(ResourceList::HELP_PAGES) + " pages, not "
+            + std::to_string(pages.size()));
+    std::vector<Page> read;
+    for (const LanguageSection& page : pages) {
+        read.push_back({ page.Text("title"), {}, page.Where() });
+        for (const LanguageSection& item : page.Sections("items", "item"))
+            read.back().items.push_back(ReadItem(item));
+    }
+    return read;
 }
 
-std::vector<HelpPages::Page> HelpPages::Japanese()
+HelpPages::Item HelpPages::ReadItem(const LanguageSection& item)
 {
-    // In the game's own words the face-down stock is the 場札 and the
-    // face-up row the 手札, as the messages of the match call them.
-    return {
-        { "ヴェリクスの遊び方",
-            {
-                { "目的",
-                    "コンピューターより先に手持ちのカードを全部出し切れば勝ち。あなたは黒"
-                    "（スペードとクラブ）、コンピューターは赤（ハートとダイヤ）のカードを使います。",
-                    Diagram::None, {} },
-                { "カードの配り方",
-                    "おたがいに26枚ずつ持ち、裏向きに積んだ「場札」と、表向きに4枚並べた「手札」に分けます。"
-                    "真ん中の2つの台札は、ふたりで使います。",
-                    Diagram::Table, { "コンピューター", "場札", "手札", "台札", "あなた" } },
-                { "順番はありません",
-                    "ふたりとも同時にカードを出します。先に台札をふさがれると、あなたのカードは"
-                    "戻ります。すばやく出しましょう！",
-                    Diagram::None, {} },
-            } },
-        { "カードの出し方",
-            {
-                { "出せるカード",
-                    "台札のいちばん上のカードと数字がひとつ違えば、そのカードを出せます。KとAもとなり同士です。"
-                    "マークは関係ありません。",
-                    Diagram::Fits, { "台札の上", "出せる", "出せない" } },
-                { "めくる・出す",
-                    "場札をタップすると1枚めくって手札に加えます（手札は4枚まで）。手札のカードを台札まで"
-                    "ドラッグすると出せます。合わないカードは元の場所に戻ります。",
-                    Diagram::None, {} },
-                { "キーボードで遊ぶ",
-                    "対戦中は\u2190\u2192で手札を選び、Zで左、Xで右の台札に出します。"
-                    "Spaceで場札をめくり、EnterでFINISH!やお礼の画面を閉じます。どの画面でも、Tab・"
-                    "Shift+Tab・矢印キーでボタンを選び、EnterかSpaceで押します。Escで前の画面に戻ります。",
-                    Diagram::None, {} },
-            } },
-        { "手詰まりと勝ち負け",
-            {
-                { "どちらも出せなくなったら",
-                    "ふたりとも出せるカードがなく、手札も補充できないと、ゲームはいったん止まります。"
-                    "場札（なくなったら手札）をタップして1枚を台札に出すと、コンピューターも1枚出して再開です。",
-                    Diagram::Restart, { "タップ！" } },
-                { "勝ち負けと記録",
-                    "場札と手札をすべて出し切った方の勝ち。同じ再開でふたり同時に出し切れば引き分けです。"
-                    "メニューのRECORDでは、連勝数や1つの台札に続けて出した最高枚数など、10種類の記録を"
-                    "確かめられます。",
-                    Diagram::None, {} },
-            } },
-    };
+    Item read { item.Text("heading"), item.Text("paragraph"), Diagram::None, {} };
+    if (!item.Has("drawing"))
+        return read;
+    const std::string drawing = item.Text("drawing");
+    const auto known = std::find_if(
+        std::begin(DRAWINGS), std::end(DRAWINGS), [&](const DrawingName& name) { return drawing == name.name; });
+    if (known == std::end(DRAWINGS))
+        item.Fail("the drawing \"" + drawing + "\" is none of \"table\", \"fits\" and \"restart\"");
+    read.diagram = known->diagram;
+    read.labels = item.Texts("labels");
+    if (read.labels.size() != known->labels)
+        item.Fail("the \"" + drawing + "\" drawing takes " + std::to_string(known->labels) + " labels, not "
+            + std::to_string(read.labels.size()));
+    return read;
 }
 
 double HelpPages::TableDrawing(
@@ -337,19 +279,20 @@ Canvas HelpPages::Lay(const Page& page, TextPainter& text, int pageIndex)
                     : place.anchor == Anchor::Right           ? place.x - width
                                                               : place.x - width / 2;
                 if (x < LEFT + 4 || x + width > LEFT + COLUMN - 4)
-                    throw std::runtime_error("the label \"" + place.words + "\" sticks out of its drawing");
+                    throw std::runtime_error(
+                        page.where + ": the label \"" + place.words + "\" sticks out of its drawing");
                 words.push_back({ std::move(line), static_cast<int>(x), static_cast<int>(place.y) });
             }
         }
         y += 16;
     }
     if (pageIndex == ResourceList::HELP_PAGES - 1 && y > LAST_PAGE_BOTTOM) {
-        throw std::runtime_error("the last help page runs into the other-games buttons (ends at y "
-            + std::to_string(static_cast<int>(y)) + ")");
+        throw std::runtime_error(page.where + ": the last help page runs into the other-games buttons (ends at y "
+            + std::to_string(static_cast<int>(y)) + "; it must end by " + std::to_string(LAST_PAGE_BOTTOM) + ")");
     }
     if (y > HEIGHT - 16) {
-        throw std::runtime_error("help page " + std::to_string(pageIndex) + " is too long for its picture (ends at y "
-            + std::to_string(static_cast<int>(y)) + ")");
+        throw std::runtime_error(page.where + ": the page is too long for its picture (ends at y "
+            + std::to_string(static_cast<int>(y)) + "; it must end by " + std::to_string(HEIGHT - 16) + ")");
     }
     Canvas picture = SvgRaster::Render(Svg::Document(WIDTH, HEIGHT, drawing), WIDTH, HEIGHT);
     for (const Placed& place : words) {
@@ -358,13 +301,12 @@ Canvas HelpPages::Lay(const Page& page, TextPainter& text, int pageIndex)
     return picture;
 }
 
-void HelpPages::Make(TextPainter& text, const PictureSink& add)
+void HelpPages::Make(
+    TextPainter& text, const PictureSink& add, const SpokenLanguage& language, const LanguageSection& file)
 {
-    const std::vector<Page> japanese = Japanese();
-    const std::vector<Page> english = English();
+    const std::vector<Page> pages = Read(file);
     for (int page = 0; page < ResourceList::HELP_PAGES; ++page) {
-        add(ResourceList::HelpPage("jp", page), Lay(japanese[page], text, page));
-        add(ResourceList::HelpPage("en", page), Lay(english[page], text, page));
+        add(language.HelpPicture(page), Lay(pages[static_cast<size_t>(page)], text, page));
     }
 }
 

@@ -2,17 +2,22 @@
 
 #include "PictureSink.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+class LanguageSection;
+struct SpokenLanguage;
 
 namespace resgen {
 
 class TextPainter;
 
-// The three help pages in Japanese and in English. Each page is a column of
-// headings, paragraphs and small drawings of the table laid out from the
-// top; the words of each language are written for its players rather than
-// translated line by line, so the two languages share only the drawings.
+// The three help pages of a language, with the words of its file. Each page
+// is a column of headings, paragraphs and small drawings of the table laid
+// out from the top; the words of each language are written for its players
+// rather than translated line by line, so the languages share only the
+// drawings.
 // A picture pixel is a design unit on the screen (the help screen shows the
 // page at its own size), so the lettering sizes are what a phone shows: on
 // one 360 CSS pixels wide, 3 units to the pixel, body text of 43 is 14 CSS
@@ -24,7 +29,9 @@ public:
     static constexpr int HEIGHT = 1550;
     static constexpr int LAST_PAGE_BOTTOM = 1090;
 
-    static void Make(TextPainter& text, const PictureSink& add);
+    // `file` is the language's file; its "help" holds the pages' words.
+    static void Make(
+        TextPainter& text, const PictureSink& add, const SpokenLanguage& language, const LanguageSection& file);
 
 private:
     enum class Diagram { None, Table, Fits, Restart };
@@ -46,10 +53,23 @@ private:
     struct Page {
         std::string title;
         std::vector<Item> items;
+        std::string where; // how messages name the page: "Languages/de.json: help page 2"
     };
 
-    static std::vector<Page> Japanese();
-    static std::vector<Page> English();
+    // What a language file calls each drawing, and how many words it labels.
+    struct DrawingName {
+        const char* name;
+        Diagram diagram;
+        size_t labels;
+    };
+    static constexpr DrawingName DRAWINGS[] = {
+        { "table", Diagram::Table, 5 },
+        { "fits", Diagram::Fits, 3 },
+        { "restart", Diagram::Restart, 1 },
+    };
+
+    static std::vector<Page> Read(const LanguageSection& file);
+    static Item ReadItem(const LanguageSection& item);
     static Canvas Lay(const Page& page, TextPainter& text, int pageIndex);
     // Appends a drawing whose top edge is at `top` to `drawing`, with its
     // words placed as labels; returns the drawing's height.

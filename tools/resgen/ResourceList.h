@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Assets/Scripts/CardName.h"
+#include "Assets/Scripts/GameLanguages.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ struct PictureEntry {
 };
 
 // The one list of every generated picture and sound, as agreed in
-// resources/README.md. The generator refuses to finish when it has not made
+// resources/README.md, with a title and three help pages for every language
+// the game speaks. The generator refuses to finish when it has not made
 // exactly these at exactly these sizes, and the resource tests read the same
 // list to check the build's tree, so a path is never written down twice.
 class ResourceList {
@@ -31,11 +33,6 @@ public:
         return "Trumps/" + CardName::Of(suit * Data::TRUMP_KIND + rank);
     }
 
-    static std::string HelpPage(const std::string& language, int page)
-    {
-        return "Textures/Help/vellix_help_" + language + std::to_string(page);
-    }
-
     // The desktop's sizes, and 192 for the web app's manifest.
     static std::vector<int> IconSizes() { return { 16, 32, 48, 64, 128, 192, 256, 512 }; }
     // The web app's icon that a phone may crop to any shape: the artwork
@@ -43,7 +40,7 @@ public:
     static std::string MaskableIcon() { return "Icons/vellix_maskable_512"; }
     static constexpr int MASKABLE_ICON_SIZE = 512;
 
-    static std::vector<PictureEntry> Pictures()
+    static std::vector<PictureEntry> Pictures(const GameLanguages& languages)
     {
         std::vector<PictureEntry> list;
         for (int suit = 0; suit < 4; ++suit) {
@@ -52,11 +49,10 @@ public:
             }
         }
         list.push_back({ "Trumps/z01", CARD_WIDTH, CARD_HEIGHT });
-        list.push_back({ "Textures/Title/Bg", 1440, 2560 });
-        list.push_back({ "Textures/Title/Bg_en", 1440, 2560 });
-        for (const char* language : { "jp", "en" }) {
+        for (const SpokenLanguage& language : languages.All()) {
+            list.push_back({ language.TitlePicture(), 1440, 2560 });
             for (int page = 0; page < HELP_PAGES; ++page) {
-                list.push_back({ HelpPage(language, page), 900, 1550 });
+                list.push_back({ language.HelpPicture(page), 900, 1550 });
             }
         }
         list.push_back({ "Textures/UI/Button", 480, 140 });

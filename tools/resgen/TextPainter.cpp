@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -41,10 +42,18 @@ char32_t Decode(const std::string& text, size_t at, size_t& length)
 }
 
 // Noto Serif CJK JP Bold for display lettering, or `sans` where it is missing.
-JapaneseFont SerifOr(const JapaneseFont& sans)
+LetteringFont SerifOr(const std::vector<std::string>& languages, const LetteringFont& sans)
 {
-    const std::optional<JapaneseFont> serif = JapaneseFont::Find("Noto Serif CJK JP", FC_WEIGHT_BOLD);
+    const std::optional<LetteringFont> serif = LetteringFont::Find(languages, "Noto Serif CJK JP", FC_WEIGHT_BOLD);
     return serif && serif->path.find("Serif") != std::string::npos ? *serif : sans;
+}
+
+// "U+00E4", "U+1F0A1".
+std::string CodePoint(char32_t c)
+{
+    char named[16];
+    std::snprintf(named, sizeof named, "U+%04X", static_cast<unsigned>(c));
+    return named;
 }
 
 std::string TrimRight(std::string text)
@@ -57,11 +66,11 @@ std::string TrimRight(std::string text)
 
 } // namespace
 
-// The fonts are looked up first, so a machine without a Japanese font stops
-// here before anything is started or drawn.
-TextPainter::TextPainter()
-    : sansFile(JapaneseFont::Require())
-    , serifFile(SerifOr(sansFile))
+// The fonts are looked up first, so a machine without a font for every
+// language stops here before anything is started or drawn.
+TextPainter::TextPainter(const std::vector<std::string>& languages)
+    : sansFile(LetteringFont::Require(languages))
+    , serifFile(SerifOr(languages, sansFile))
 {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -82,15 +91,14 @@ TTF_Font* TextPainter::Font(const TextStyle& style)
 {
     const auto key = std::make_tuple(style.face, style.size);
     auto found = fonts.find(key);
+    const LetteringFont& file = FileFor(style);
     if (found == fonts.end()) {
-        const JapaneseFont& file = style.face == FontFace::Serif ? serifFile : sansFile;
         TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), style.size, file.index);
         if (font == nullptr) {
             throw std::runtime_error("cannot open the font " + file.path + ": " + TTF_GetError());
         }
         found = fonts.emplace(key, font).first;
     }
-    const JapaneseFont& file = style.face == FontFace::Serif ? serifFile : sansFile;
     TTF_SetFontStyle(found->second, style.bold && !file.isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(found->second, 0);
     return found->second;
@@ -101,9 +109,28 @@ Canvas TextPainter::Line(const std::string& text, const TextStyle& style)
     return Lettering(text, style, style.colour, style.colour, 0);
 }
 
+const LetteringFont& TextPainter::FileFor(const TextStyle& style) const
+{
+    return style.face == FontFace::Serif ? serifFile : sansFile;
+}
+
+// A letter the font lacks would be baked into the picture as an empty box.
+void TextPainter::RequireLetters(TTF_Font* font, const std::string& text, const TextStyle& style) const
+{
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 1;
+        const char32_t c = Decode(text, at, length);
+        at += length;
+        if (!TTF_GlyphIsProvided32(font, c))
+            throw std::runtime_error(
+                "the font " + FileFor(style).path + " has no letter " + CodePoint(c) + " for \"" + text + "\"");
+    }
+}
+
 Canvas TextPainter::Lettering(const std::string& text, const TextStyle& style, Rgba top, Rgba bottom, int shadow)
 {
     TTF_Font* font = Font(style);
+    RequireLetters(font, text, style);
     const SDL_Colour white { 255, 255, 255, 255 };
     Canvas face(TTF_RenderUTF8_Blended(font, text.c_str(), white));
     face.TintVertical(top, bottom);

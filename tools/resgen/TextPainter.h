@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "JapaneseFont.h"
+#include "LetteringFont.h"
 
 #include <map>
 #include <string>
@@ -45,13 +45,16 @@ struct TextStyle {
 };
 
 // Lettering for every picture that carries words: the logo, the help pages,
-// the badges and buttons. It finds the Japanese fonts through fontconfig
-// (Noto Sans CJK JP, and Noto Serif CJK JP Bold for display lettering when
-// it is there; without a Japanese font it refuses to start) and wraps paragraphs itself, because SDL_ttf's wrapping
-// lets "。" or "ー" begin a line and has no line spacing.
+// the badges and buttons. It finds fonts for every language the game speaks
+// through fontconfig (Noto Sans CJK JP, and Noto Serif CJK JP Bold for
+// display lettering when it is there; without one it refuses to start),
+// refuses a text with a letter its font lacks, and wraps paragraphs itself,
+// because SDL_ttf's wrapping lets "。" or "ー" begin a line and has no line
+// spacing.
 class TextPainter {
 public:
-    TextPainter();
+    // `languages`: the codes of the languages the game speaks ("ja", "en").
+    explicit TextPainter(const std::vector<std::string>& languages);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -67,11 +70,13 @@ public:
     int Width(const std::string& text, const TextStyle& style);
 
 private:
-    JapaneseFont sansFile;
-    JapaneseFont serifFile;
+    LetteringFont sansFile;
+    LetteringFont serifFile;
     std::map<std::tuple<FontFace, int>, TTF_Font*> fonts;
 
+    const LetteringFont& FileFor(const TextStyle& style) const;
     TTF_Font* Font(const TextStyle& style);
+    void RequireLetters(TTF_Font* font, const std::string& text, const TextStyle& style) const;
     std::vector<std::string> WrapLines(const std::string& text, const TextStyle& style, int maxWidth);
     static std::vector<std::string> Tokens(const std::string& text);
 };

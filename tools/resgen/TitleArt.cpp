@@ -1,5 +1,7 @@
 #include "TitleArt.h"
 
+#include "Assets/Scripts/LanguageSection.h"
+#include "Assets/Scripts/SpokenLanguage.h"
 #include "CardFaces.h"
 #include "CardMarks.h"
 #include "Palette.h"
@@ -8,6 +10,17 @@
 #include "TextPainter.h"
 
 namespace resgen {
+
+namespace {
+
+// The lettering stays inside the inner gold line, above the menu buttons.
+constexpr int FRAME_MARGIN = 40;
+constexpr int MENU_TOP = 1000; // the play button begins at 1010
+constexpr int TAGLINE_TOP = 812;
+constexpr Rgba CREAM_TOP { 255, 248, 225, 255 };
+constexpr Rgba CREAM_BOTTOM { 240, 220, 170, 255 };
+
+} // namespace
 
 std::string TitleArt::Backdrop()
 {
@@ -65,29 +78,42 @@ std::string TitleArt::Fan()
     return body;
 }
 
-void TitleArt::Make(TextPainter& text, const PictureSink& add)
+void TitleArt::CheckFits(const Canvas& lettering, int top, const char* what, const LanguageSection& title)
+{
+    if (lettering.Width() > DESIGN_WIDTH - 2 * FRAME_MARGIN)
+        title.Fail(std::string("the ") + what + " is " + std::to_string(lettering.Width())
+            + " pixels wide, more than the " + std::to_string(DESIGN_WIDTH - 2 * FRAME_MARGIN)
+            + " inside the title's frame");
+    if (top < FRAME_MARGIN || top + lettering.Height() > MENU_TOP)
+        title.Fail(std::string("the ") + what + " reaches from y " + std::to_string(top) + " to "
+            + std::to_string(top + lettering.Height()) + ", outside the frame's top and the menu's (y "
+            + std::to_string(FRAME_MARGIN) + " to " + std::to_string(MENU_TOP) + ")");
+}
+
+void TitleArt::Make(
+    TextPainter& text, const PictureSink& add, const SpokenLanguage& language, const LanguageSection& title)
 {
     const int left = (WIDTH - DESIGN_WIDTH) / 2;
     const int top = (HEIGHT - DESIGN_HEIGHT) / 2;
-    const std::string drawing = Svg::Document(WIDTH, HEIGHT, Svg::Placed(Backdrop() + Fan(), left, top));
-    TextStyle logo = TextStyle::Display(FontFace::Serif, 250, 10, { 58, 30, 8, 255 });
+    Canvas picture
+        = SvgRaster::Render(Svg::Document(WIDTH, HEIGHT, Svg::Placed(Backdrop() + Fan(), left, top)), WIDTH, HEIGHT);
+    const TextStyle logo = TextStyle::Display(FontFace::Serif, title.Number("nameSize"), 10, { 58, 30, 8, 255 });
     const TextStyle small = TextStyle::Display(FontFace::Serif, 54, 4, { 58, 30, 8, 255 });
 
-    Canvas english = SvgRaster::Render(drawing, WIDTH, HEIGHT);
-    const Canvas name = text.Lettering("Vellix", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
-    english.DrawCentred(name, WIDTH / 2, top + 700 - name.Height() / 2);
-    const Canvas tagline
-        = text.Lettering("A real-time card race", small, { 255, 248, 225, 255 }, { 240, 220, 170, 255 }, 4);
-    english.DrawCentred(tagline, WIDTH / 2, top + 812);
-    add("Textures/Title/Bg_en", std::move(english));
+    const Canvas name = text.Lettering(title.Text("name"), logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
+    const int nameTop = title.Number("nameMiddle") - name.Height() / 2;
+    CheckFits(name, nameTop, "name", title);
+    picture.DrawCentred(name, WIDTH / 2, top + nameTop);
 
-    Canvas japanese = SvgRaster::Render(drawing, WIDTH, HEIGHT);
-    logo.size = 190;
-    const Canvas kana = text.Lettering("ヴェリクス", logo, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 9);
-    japanese.DrawCentred(kana, WIDTH / 2, top + 690 - kana.Height() / 2);
-    const Canvas latin = text.Lettering("V E L L I X", small, Palette::GOLD_RGBA, Palette::GOLD_DEEP, 4);
-    japanese.DrawCentred(latin, WIDTH / 2, top + 812);
-    add("Textures/Title/Bg", std::move(japanese));
+    const std::string colour = title.Text("taglineColour");
+    if (colour != "gold" && colour != "cream")
+        title.Fail("\"taglineColour\" must be \"gold\" or \"cream\", not \"" + colour + "\"");
+    const bool gold = colour == "gold";
+    const Canvas tagline = text.Lettering(title.Text("tagline"), small, gold ? Palette::GOLD_RGBA : CREAM_TOP,
+        gold ? Palette::GOLD_DEEP : CREAM_BOTTOM, 4);
+    CheckFits(tagline, TAGLINE_TOP, "tagline", title);
+    picture.DrawCentred(tagline, WIDTH / 2, top + TAGLINE_TOP);
+    add(language.TitlePicture(), std::move(picture));
 }
 
 } // namespace resgen

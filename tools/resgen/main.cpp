@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <exception>
 
-// vellix-resgen <output folder>: writes every picture and sound of the game.
+// vellix-resgen <output folder> <resource folder>: writes every picture and
+// sound of the game, lettering the languages the resource folder declares.
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vellix-resgen <output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vellix-resgen <output folder> <resource folder>\n");
         return 2;
     }
     if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG) == 0) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
     try {
-        resgen::Generator(argv[1]).Run();
+        resgen::Generator(argv[1], argv[2]).Run();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         std::printf("vellix-resgen: wrote the pictures and sounds to %s in %.1f s\n", argv[1], spent.count());
     } catch (const std::exception& error) {

@@ -55,7 +55,7 @@ SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
             if (line.runner.dataDirectory.empty())
                 throw BadOption("--data-dir wants a directory");
         } else if (option == "--lang") {
-            run.language = OptionScanner::OneOf(option, value, { "ja", "en" });
+            line.language = value;
         } else if (option == "--screen") {
             ParseScreen(value, run);
         } else if (option == "--no-ads") {
@@ -73,6 +73,12 @@ SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
     return line;
 }
 
+void SimCommandLine::UseLanguage(const std::vector<std::string>& spoken)
+{
+    if (language)
+        runner.run.languages = { OptionScanner::OneOf("--lang", *language, spoken) };
+}
+
 std::string SimCommandLine::Usage()
 {
     return R"(usage: vellix-sim [OPTIONS]
@@ -83,7 +89,8 @@ option as the next word or after '=' (--seed=7).
 options:
   --seed N        seed of the random generator (default 1)
   --data-dir DIR  keep the store in DIR/save.json (default: in memory)
-  --lang ja|en    the system language the game sees (default en)
+  --lang CODE     the system's language as the game sees it, one the game
+                  speaks (default en)
   --screen WxH    the screen in pixels (default 1080x1920)
   --no-ads        leave the advert SDK's node out of the scene
   --debug         start with the application controller's debug flag set

@@ -1,10 +1,12 @@
 // vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
 #include "GameIdentity.h"
+#include "GameLanguages.h"
 #include "ScriptRunner.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
+#include "engine/core/TemplateError.h"
 #include "engine/desktop/ResourceFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -33,6 +35,18 @@ int main(int argc, char** argv)
     std::error_code ignored;
     line.runner.run.resourceRoot
         = engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe", ignored), identity);
+    // --lang names one of the languages of the resource tree the run plays on.
+    if (line.language) {
+        try {
+            line.UseLanguage(GameLanguages::Read(GameLanguages::FolderReader(line.runner.run.resourceRoot)).Codes());
+        } catch (const BadOption& error) {
+            std::cerr << engine::OptionScanner::Complaint("vellix-sim", error);
+            return ScriptRunner::EXIT_BAD_LINE;
+        } catch (const engine::TemplateError& error) {
+            std::cerr << "vellix-sim: a game resource cannot be used: " << error.what() << '\n';
+            return ScriptRunner::EXIT_FAILED;
+        }
+    }
 
     // `autoplay on` in a script plays on for ever; --autoplay N plays N
     // matches under the audit and needs no script.

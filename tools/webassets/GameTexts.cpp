@@ -2,7 +2,7 @@
 
 #include "Ads/ReelbreakInterstitial.h"
 #include "GameComponents.h"
-#include "Language.h"
+#include "GameLanguages.h"
 #include "TitleManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
@@ -49,20 +49,20 @@ std::vector<std::string> GameTexts::Collect()
 {
     if (!std::filesystem::is_directory(resourceRoot))
         throw std::runtime_error("no resource tree at " + resourceRoot.string());
-    AddSentences();
+    const GameLanguages languages = GameLanguages::Read(GameLanguages::FolderReader(resourceRoot));
+    for (const SpokenLanguage& language : languages.All())
+        AddSentences(language);
     AddTemplateTexts();
-    for (const char* language : { "ja", "en" })
-        AddShownTexts(language);
+    for (const SpokenLanguage& language : languages.All())
+        AddShownTexts(language.code);
     AddRecordValues();
     return lines;
 }
 
-void GameTexts::AddSentences()
+void GameTexts::AddSentences(const SpokenLanguage& language)
 {
-    for (const Language::Table* table : { &Language::sentenceJa, &Language::sentenceEn }) {
-        for (const auto& [id, text] : *table)
-            Add(text);
-    }
+    for (const auto& [id, text] : language.sentences)
+        Add(text);
 }
 
 // In path order, so the list reads the same on every machine.
@@ -95,7 +95,7 @@ void GameTexts::AddShownTexts(const std::string& language)
     RegisterGameComponents(registry);
     engine::HeadlessOptions options;
     options.resourceRoot = resourceRoot;
-    options.language = language;
+    options.languages = { language };
     options.version = version;
     engine::HeadlessRun run(registry, std::move(options));
     run.SetBeforeFrame([this](engine::HeadlessRun& running) { AddLabels(running.GetScene()); });

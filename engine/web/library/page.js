@@ -309,6 +309,22 @@ mergeInto(LibraryManager.library, {
         VXDisplay.useFont(UTF8ToString(fontFamily), UTF8ToString(fontFile));
     },
 
+    // The part of the first package for every language, under the program's
+    // resource root, before the program chooses its language (which picks
+    // the part it asks vx_prepare for): the game's languages are files of it.
+    vx_start_package__deps: ['$VX'],
+    vx_start_package: function (rootPointer, ready, user) {
+        VX.root = UTF8ToString(rootPointer);
+        VX.store(VX.unstored);
+        VX.unstored = [];
+        VX.arrive('start').then(function () {
+            {{{ makeDynCall('vi', 'ready') }}}(user);
+        }).catch(function (error) {
+            var message = error.message || String(error);
+            VX.fail('files', 'the page cannot be prepared (' + message + ')', message);
+        });
+    },
+
     // The game's screen is fixed when it starts, so a phone held sideways
     // starts it only once it is upright.
     vx_prepare__deps: ['$VX', '$VXDisplay', '$VXInput', '$VXAudio'],

@@ -7,9 +7,11 @@
 
 namespace {
 
+const std::vector<std::string> LANGUAGES { "ja", "en" };
+
 TEST(PageOptionsTest, ReadsTheParametersOfTheAddress)
 {
-    const PageOptions options = PageOptions::Parse("?lang=ja&seed=42&debug=1&noads&autoplay=3");
+    const PageOptions options = PageOptions::Parse("?lang=ja&seed=42&debug=1&noads&autoplay=3", LANGUAGES);
     EXPECT_EQ(options.language, "ja");
     EXPECT_EQ(options.seed, 42u);
     EXPECT_TRUE(options.debug);
@@ -25,7 +27,7 @@ TEST(PageOptionsTest, ReadsTheParametersOfTheAddress)
 TEST(PageOptionsTest, BadParametersAreNamedOnALineEachWithTheirControlCharactersEscaped)
 {
     const PageOptions options
-        = PageOptions::Parse("lang=fr%0A%7B%22matches%22%3A100%7D&seed=x&colour%1B%5B31m=red&autoplay=0");
+        = PageOptions::Parse("lang=fr%0A%7B%22matches%22%3A100%7D&seed=x&colour%1B%5B31m=red&autoplay=0", LANGUAGES);
     EXPECT_EQ(options.problems,
         (std::vector<std::string> {
             R"(vellix: ?lang= wants ja or en, not 'fr\n{"matches":100}'; the parameter is ignored)",
@@ -35,6 +37,18 @@ TEST(PageOptionsTest, BadParametersAreNamedOnALineEachWithTheirControlCharacters
         }));
     EXPECT_FALSE(options.language);
     EXPECT_EQ(options.autoplay, 0);
+}
+
+// ?lang= takes any language the game speaks, a third one added by its file
+// as well as its own two, and names them all when it is given another.
+TEST(PageOptionsTest, TheLanguageIsOneTheGameSpeaks)
+{
+    const std::vector<std::string> three { "ja", "en", "de" };
+    EXPECT_EQ(PageOptions::Parse("?lang=de", three).language, "de");
+    const PageOptions french = PageOptions::Parse("?lang=fr", three);
+    EXPECT_FALSE(french.language);
+    EXPECT_EQ(french.problems,
+        std::vector<std::string> { "vellix: ?lang= wants ja, en or de, not 'fr'; the parameter is ignored" });
 }
 
 } // namespace

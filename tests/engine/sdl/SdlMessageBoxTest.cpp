@@ -29,16 +29,19 @@ INSTANTIATE_TEST_SUITE_P(Environments, SdlMessageBoxDecision,
         DisplayCase { "", "", nullptr, false }, DisplayCase { ":0", nullptr, "dummy", false },
         DisplayCase { ":0", "wayland-0", "offscreen", false }));
 
-// The dialog names the application and speaks the game's language, and
-// gives the reason standard error gives as a sentence of its own.
-TEST(SdlMessageBoxText, SpeaksTheGamesLanguage)
+// The dialog leads with the game's words in its language, and gives the
+// reason standard error gives as a sentence of its own; with no words to be
+// had (the game's own files that hold them are damaged), the reason alone.
+TEST(SdlMessageBoxText, LeadsWithTheGamesWords)
 {
-    EXPECT_EQ(SdlMessageBox::AlreadyRunningText("Tableau", "en"), "Tableau is already running.");
-    EXPECT_EQ(SdlMessageBox::AlreadyRunningText("Tableau", "ja"), "Tableau はすでに起動しています。");
-    EXPECT_EQ(SdlMessageBox::StoppedText("Tableau", "en", "cannot read the save file /d/save.json: Is a directory"),
+    EXPECT_EQ(
+        SdlMessageBox::StoppedText("Tableau had to stop:", "cannot read the save file /d/save.json: Is a directory"),
         "Tableau had to stop:\n\nCannot read the save file /d/save.json: Is a directory");
-    EXPECT_EQ(SdlMessageBox::StoppedText("Tableau", "ja", "a game resource cannot be used: x.json"),
+    EXPECT_EQ(
+        SdlMessageBox::StoppedText("Tableau は次の理由で終了しました。", "a game resource cannot be used: x.json"),
         "Tableau は次の理由で終了しました。\n\nA game resource cannot be used: x.json");
+    EXPECT_EQ(SdlMessageBox::StoppedText("", "a game resource cannot be used: x.json"),
+        "A game resource cannot be used: x.json");
 }
 
 // A long reason is broken at spaces, so the dialog fits on a small screen;
@@ -46,7 +49,7 @@ TEST(SdlMessageBoxText, SpeaksTheGamesLanguage)
 TEST(SdlMessageBoxText, BreaksALongReasonIntoLines)
 {
     const std::string path = "/home/player/" + std::string(80, 'p') + "/save.json";
-    const std::string text = SdlMessageBox::StoppedText("Tableau", "en",
+    const std::string text = SdlMessageBox::StoppedText("Tableau had to stop:",
         "the save file " + path
             + " is a directory, not a file; it is left as it is and nothing is lost: move it "
               "away, then start the game again");

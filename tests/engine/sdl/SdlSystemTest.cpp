@@ -10,12 +10,12 @@ using namespace engine;
 
 namespace {
 
-// --lang wins over every locale variable.
+// --lang's language stands for every locale variable.
 TEST(SdlSystem, LangOptionOverridesTheLocale)
 {
     setenv("LC_ALL", "ja_JP.UTF-8", 1);
-    EXPECT_EQ(SdlSystem(std::string("en"), TestIdentity()).SystemLanguage(), "en");
-    EXPECT_EQ(SdlSystem(std::nullopt, TestIdentity()).SystemLanguage(), "ja");
+    EXPECT_EQ(SdlSystem(std::string("en"), TestIdentity()).PreferredLanguages(), std::vector<std::string> { "en" });
+    EXPECT_EQ(SdlSystem(std::nullopt, TestIdentity()).PreferredLanguages(), std::vector<std::string> { "ja-JP" });
     unsetenv("LC_ALL");
 }
 

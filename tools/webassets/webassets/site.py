@@ -27,25 +27,53 @@ from pathlib import Path
 
 from .failure import PipelineError
 
-LANGUAGES = ("ja", "en")
 # What the title shows in its first frame (its background in the game's
 # language and its buttons), and what a first touch or key shows on it (a
 # pressed button, the focus ring): resource paths, * and ? as in a shell.
-FIRST_SCREEN = ("Textures/Title/Bg", "Textures/Title/Bg_en", "Textures/UI/Button", "Textures/UI/ButtonPressed",
-                "Textures/UI/Focus*")
-# The pictures that only one language shows.
-LANGUAGE_PICTURES = {
-    "ja": ("Textures/Title/Bg", "Textures/Help/vellix_help_jp?"),
-    "en": ("Textures/Title/Bg_en", "Textures/Help/vellix_help_en?"),
-}
+FIRST_SCREEN = ("Textures/Title/Bg_*", "Textures/UI/Button", "Textures/UI/ButtonPressed", "Textures/UI/Focus*")
+# The languages the game speaks (resources/README.md): the declaration and
+# each language's file, which gives the code its pictures carry.
+DECLARATION = "Languages/Languages.json"
 PICTURE_LIST = "pictures.json"
 MAGIC = b"VXPK"
 SITE_LIST = "vellix-site.js"
 WORKER = "service-worker.js"
 
 
-def package_names():
-    return [when + part for when in ("start", "more") for part in [""] + [f"-{language}" for language in LANGUAGES]]
+class Spoken:
+    """The languages of a resource tree, in the declared order, and the
+    pictures that only one of them shows: a lettered picture's name ends in
+    an underscore and its language's pictures code, then the page where
+    there are pages (Textures/Title/Bg_jp, Textures/Help/vellix_help_jp0)."""
+
+    def __init__(self, resources):
+        declaration = read_json(Path(resources) / DECLARATION)
+        try:
+            self.languages = list(declaration["languages"])
+            self.fallback = declaration["fallback"]
+            self.pictures = {language: read_json(Path(resources) / f"Languages/{language}.json")["pictures"]
+                             for language in self.languages}
+        except (KeyError, TypeError) as error:
+            raise PipelineError(f"the languages of {resources} are not as the game declares them: {error}") from error
+
+    def picture_patterns(self, language):
+        code = self.pictures[language]
+        return (f"*_{code}", f"*_{code}[0-9]")
+
+    def language_of(self, path):
+        return next((language for language in self.languages if matches(path, self.picture_patterns(language))),
+                    None)
+
+
+def read_json(file):
+    try:
+        return json.loads(file.read_text(encoding="utf-8"))
+    except (OSError, ValueError) as error:
+        raise PipelineError(f"cannot read {file}: {error}") from error
+
+
+def package_names(spoken):
+    return [when + part for when in ("start", "more") for part in [""] + [f"-{language}" for language in spoken.languages]]
 
 
 def package_file(name):
@@ -63,30 +91,29 @@ def read_picture_list(resources):
         raise PipelineError(f"cannot read the picture list {resources / PICTURE_LIST}: {error}") from error
 
 
-def check_patterns(pictures):
+def check_patterns(pictures, spoken):
     """A pattern that names no picture is a list gone stale (a picture
     renamed): the title would then wait for its rest to arrive."""
-    for pattern in FIRST_SCREEN + tuple(p for patterns in LANGUAGE_PICTURES.values() for p in patterns):
+    for pattern in FIRST_SCREEN + tuple(p for language in spoken.languages for p in spoken.picture_patterns(language)):
         if not any(fnmatch.fnmatchcase(path, pattern) for path in pictures):
             raise PipelineError(f"the site's package rules name {pattern}, which is no picture of the resource tree")
 
 
-def split(resources):
+def split(resources, spoken):
     """{package name: [files below `resources`]}, every file of the tree in
     exactly one package."""
     resources = Path(resources)
     pictures = read_picture_list(resources)
-    check_patterns(pictures)
+    check_patterns(pictures, spoken)
     by_file = {entry["file"]: path for path, entry in pictures.items()}
-    packages = {name: [] for name in package_names()}
+    packages = {name: [] for name in package_names(spoken)}
     for file in sorted(p.relative_to(resources).as_posix() for p in resources.rglob("*") if p.is_file()):
         if file.endswith(".json"):
             packages["start"].append(file)
             continue
         path = by_file.get(file)
         when = "start" if path and matches(path, FIRST_SCREEN) else "more"
-        language = next((language for language, patterns in LANGUAGE_PICTURES.items()
-                         if path and matches(path, patterns)), None)
+        language = spoken.language_of(path) if path else None
         packages[when + (f"-{language}" if language else "")].append(file)
     return packages
 
@@ -127,7 +154,7 @@ def describe(site, files):
                    "sha256": hashlib.sha256((site / file).read_bytes()).hexdigest()} for file in files}
 
 
-def site_list(site):
+def site_list(site, spoken):
     """The list of the site's files (not the worker itself), './' being the
     page as a navigation fetches it."""
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob("*")
@@ -137,18 +164,32 @@ def site_list(site):
     digest = hashlib.sha256()
     for file in files:
         digest.update(file.encode("utf-8") + b"\0" + bytes.fromhex(described[file]["sha256"]))
-    return {"version": digest.hexdigest()[:16], "languages": list(LANGUAGES), "packages": package_table(),
+    return {"version": digest.hexdigest()[:16], "languages": spoken.languages, "packages": package_table(spoken),
             "files": described}
 
 
-def package_table():
+def package_table(spoken):
     """{name: {file, when, language}}, language null for the part of every
     language."""
     table = {}
-    for name in package_names():
+    for name in package_names(spoken):
         when, _, language = name.partition("-")
         table[name] = {"file": package_file(name), "when": when, "language": language or None}
     return table
+
+
+def write_page(site, spoken):
+    """The page guesses the game's language before anything of the game
+    has come, so it is told the languages there are (@VELLIX_LANGUAGES@)."""
+    page = site / "index.html"
+    try:
+        text = page.read_text(encoding="utf-8")
+    except OSError as error:
+        raise PipelineError(f"cannot read the page {page}: {error}") from error
+    if "@VELLIX_LANGUAGES@" not in text:
+        raise PipelineError(f"{page} has no @VELLIX_LANGUAGES@ to fill in")
+    languages = json.dumps({"languages": spoken.languages, "fallback": spoken.fallback})
+    page.write_text(text.replace("@VELLIX_LANGUAGES@", languages), encoding="utf-8")
 
 
 def make_site(resources, site, worker_template):
@@ -156,14 +197,16 @@ def make_site(resources, site, worker_template):
     the program, the font and the icons already), then writes the list of
     files and the service worker."""
     site = Path(site)
-    for name, files in split(resources).items():
+    spoken = Spoken(resources)
+    write_page(site, spoken)
+    for name, files in split(resources, spoken).items():
         pack(resources, files, site / package_file(name))
-    for_page = {"languages": list(LANGUAGES), "packages": package_table(),
-                "sizes": {file: entry["size"] for file, entry in site_list(site)["files"].items()}}
+    for_page = {"languages": spoken.languages, "packages": package_table(spoken),
+                "sizes": {file: entry["size"] for file, entry in site_list(site, spoken)["files"].items()}}
     (site / SITE_LIST).write_text(
         "// This build of the site (scripts/web.sh): its packages, and every file's size.\n"
         f"self.VELLIX_SITE = {json.dumps(for_page, sort_keys=True)};\n", encoding="utf-8")
-    listed = site_list(site)
+    listed = site_list(site, spoken)
     try:
         worker = Path(worker_template).read_text(encoding="utf-8")
     except OSError as error:

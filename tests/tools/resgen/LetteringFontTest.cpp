@@ -1,7 +1,8 @@
-// The generator letters the Japanese title and help pages, so on a machine
-// whose fontconfig knows no Japanese font it must stop and say which package
-// to install, never bake empty boxes into those pictures and succeed; and
-// configuring the build stops the same way, before anything is built.
+// The generator letters the title and help pages of every language the game
+// speaks, so on a machine whose fontconfig knows no font for them (here: no
+// Japanese font) it must stop and say which package to install, never bake
+// empty boxes into those pictures and succeed; and configuring the build
+// stops the same way, before anything is built.
 
 #include "TempDirectory.h"
 
@@ -54,7 +55,8 @@ TEST_P(WithoutJapaneseFont, TheGeneratorStopsNamingThePackageAndWritesNoPicture)
 {
     const std::filesystem::path resources = work.Path() / "resources";
     std::string output;
-    EXPECT_EQ(Run(VELLIX_BIN_DIR "/vellix-resgen " + resources.string(), output), 1);
+    EXPECT_EQ(
+        Run(VELLIX_BIN_DIR "/vellix-resgen " + resources.string() + " " VELLIX_SOURCE_DIR "/resources", output), 1);
     EXPECT_NE(output.find(PACKAGE_ADVICE), std::string::npos) << output;
     EXPECT_TRUE(!std::filesystem::exists(resources) || std::filesystem::is_empty(resources));
 }
