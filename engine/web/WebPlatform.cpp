@@ -84,8 +84,6 @@ void WebPlatform::OnFollowingFrame(void* self)
     platform.FollowGesture(platform.framesToFollow - 1);
 }
 
-// A back gesture that did not end the game puts its history entry back, so
-// the next one is the game's too.
 bool WebPlatform::RunFrame()
 {
     const double start = emscripten_get_now();
@@ -96,11 +94,8 @@ bool WebPlatform::RunFrame()
     if (!goesOn) {
         left = true;
         vx_leave();
-        return false;
     }
-    if (input.TookBack())
-        vx_rearm_back();
-    return true;
+    return goesOn;
 }
 
 } // namespace engine
