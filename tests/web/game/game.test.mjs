@@ -509,10 +509,7 @@ test('with no storage at all the game plays on in memory, and says so once', () 
     page.log.assertNoErrors();
 }));
 
-test('a page out of sight passes no game time and holds the sound until it comes back', {
-    todo: engine.faultIn({ firefox: 'Firefox goes on calling animation frames in a hidden tab, and the game counts '
-        + 'their time' }),
-}, () => withPage(async (page) => {
+test('a page out of sight passes no game time and holds the sound until it comes back', () => withPage(async (page) => {
     await page.evaluateOnNewDocument(() => {
         window.soundSteps = [];
         for (const step of ['suspend', 'resume'])
@@ -526,8 +523,13 @@ test('a page out of sight passes no game time and holds the sound until it comes
     await page.waitForFunction(() => Module.vellixFrames > 40);
     const before = await page.evaluate(() => Module.vellixGameSeconds);
     await hidePage(page);
+    await page.waitForFunction(() => document.visibilityState === 'hidden');
+    // Not a frame's worth while it is hidden, however often the browser
+    // calls animation frames meanwhile (Firefox does, about once a second).
+    const hiddenAt = await page.evaluate(() => Module.vellixGameSeconds);
     await wait(2000);
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    assert.equal(await page.evaluate(() => Module.vellixGameSeconds), hiddenAt);
     await showPage(page);
     const frames = await page.evaluate(() => Module.vellixFrames);
     await page.waitForFunction((seen) => Module.vellixFrames > seen + 10, {}, frames);
