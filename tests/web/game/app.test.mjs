@@ -13,7 +13,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, phoneViewport, Screenshot, hidePage, showPage, currentEngine }
+import { startServer, launchBrowser, phoneViewport, Screenshot, waitForPopup, hidePage, showPage, currentEngine }
     from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
 import { GameTabs, until, actUntil, fakeVisibility, wait } from './pages.mjs';
@@ -125,6 +125,25 @@ test('SHARE opens its post from the tap and from the key themselves, as WebKit r
         const opened = await page.evaluate(() => window.opened);
         assert.deepEqual(opened.map((window) => window.during), ['pointerup', 'keydown']);
         for (const { url } of opened) assertSharesThePost(url);
+        page.log.assertNoErrors();
+    }));
+
+// The browser's own window and popup blocker, with no stand-in: in WebKit
+// (every iPhone's browser) a window opens only from inside the tap or key
+// that asked for it.
+test('a tap on SHARE, and Enter on it, opens the post in a new window', () =>
+    tabs.with({}, async (page) => {
+        await tabs.start(page, '?lang=en');
+        await until(page, seesTitle, 'the title');
+        await tap(page, SHARE);
+        const tapped = await waitForPopup(page);
+        assertSharesThePost(tapped.url);
+        await tapped.page.close();
+        await focusShare(page);
+        await page.keyboard.press('Enter');
+        const keyed = await waitForPopup(page);
+        assertSharesThePost(keyed.url);
+        await keyed.page.close();
         page.log.assertNoErrors();
     }));
 
