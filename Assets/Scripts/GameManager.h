@@ -247,6 +247,13 @@ public:
 private:
     static constexpr int DIRECTION_LEFT = 0;
     static constexpr int DIRECTION_RIGHT = 1;
+    // Where each side's row lies on the table, below and above the piles: a
+    // card drawn or handed back slides to its row's height before the layout.
+    static constexpr float ME_ROW_Y = -800.0f;
+    static constexpr float ENEMY_ROW_Y = 800.0f;
+    // The deal fills each row to four cards, and drawing never takes a row
+    // further (a take-back may).
+    static constexpr size_t FULL_ROW = 4;
 
     // How often the human's side has been laid out; a misfit sliding back
     // compares it to know whether a layout happened under its slide.
@@ -306,8 +313,12 @@ private:
     // Every card of a row at its place (the held card keeps it as its
     // place to return to), every card of a stock on its node.
     void LayOutRow(engine::Node& row, float y);
+    // The height of a side's row (1 the human, anything else the opponent).
+    static float RowY(int type);
     static engine::Vec3 RowPlace(const engine::Node& row, size_t index, float y);
     static void LayOutStock(engine::Node& stock);
+    // Shows a card's own face, at the size its back gave it.
+    void ShowFace(engine::Node& card);
     static void ShowNode(const engine::NodeHandle& node, bool show);
     static void SetText(const engine::NodeHandle& node, int sentenceId);
     // A button of the template with its handler and its child "Text"'s caption.

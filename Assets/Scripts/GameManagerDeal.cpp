@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr float ME_ROW_Y = -800.0f;
-constexpr float ENEMY_ROW_Y = 800.0f;
 constexpr float ROW_DEPTH_STEP = -0.05f;
-constexpr int FIRST_ROW_SIZE = 4;
 constexpr engine::Color BRIGHT { 1.0f, 1.0f, 1.0f, 1.0f };
 constexpr engine::Color GREYED { 0.15f, 0.15f, 0.15f, 1.0f };
 
@@ -74,7 +71,7 @@ void GameManager::InitSharing()
 
 void GameManager::InitHand()
 {
-    for (int m = Data::TRUMP_HALF; m > Data::TRUMP_HALF - FIRST_ROW_SIZE; --m) {
+    for (int m = Data::TRUMP_HALF; m > Data::TRUMP_HALF - static_cast<int>(FULL_ROW); --m) {
         engine::Random& random = GetScene().Rng();
         goPlayerMeHand->Child(static_cast<size_t>(random.Range(0, m)))->SetParent(goPlayerMeOpen.Get());
         goPlayerEnemyHand->Child(static_cast<size_t>(random.Range(0, m)))->SetParent(goPlayerEnemyOpen.Get());
@@ -118,6 +115,8 @@ void GameManager::LayOutRow(engine::Node& row, float y)
     }
 }
 
+float GameManager::RowY(int type) { return type == Data::PLAYER_TYPE_ME ? ME_ROW_Y : ENEMY_ROW_Y; }
+
 engine::Vec3 GameManager::RowPlace(const engine::Node& row, size_t index, float y)
 {
     return { RowX(row.ChildCount(), index), y, static_cast<float>(index) * ROW_DEPTH_STEP };
@@ -126,10 +125,13 @@ engine::Vec3 GameManager::RowPlace(const engine::Node& row, size_t index, float 
 void GameManager::SetHandSprite()
 {
     for (engine::Node* row : { goPlayerMeOpen.Get(), goPlayerEnemyOpen.Get() })
-        for (size_t i = 0; i < row->ChildCount(); ++i) {
-            engine::Node& card = *row->Child(i);
-            gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
-        }
+        for (size_t i = 0; i < row->ChildCount(); ++i)
+            ShowFace(*row->Child(i));
+}
+
+void GameManager::ShowFace(engine::Node& card)
+{
+    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
 }
 
 // Only the cards in the human's row now are touched; a card drawn later

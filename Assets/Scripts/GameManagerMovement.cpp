@@ -1,4 +1,3 @@
-#include "Data.h"
 #include "GameManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -8,8 +7,6 @@ namespace {
 constexpr double DELIVERY_SECONDS = 0.1;
 constexpr double DRAW_SECONDS = 0.25;
 constexpr float DELIVERY_DEPTH_STEP = -0.02f;
-constexpr float ME_ROW_Y = -800.0f;
-constexpr float ENEMY_ROW_Y = 800.0f;
 
 } // namespace
 
@@ -25,20 +22,20 @@ void GameManager::MoveOpenToDrop(engine::Node& card, engine::Node& pile)
 
 // Brings one card from a stock to the centre of its row, face up, and lays
 // the side out once it has arrived. Several may run at once; each makes its
-// own full-row test, so a row of four never grows to five by drawing.
+// own full-row test, so a row of four never grows to five by drawing. A draw
+// from an empty stock moves nothing and only passes a frame.
 engine::Routine GameManager::MoveHandToOpen(engine::NodeHandle hand, engine::NodeHandle open, int type)
 {
     if (hand->ChildCount() == 0) {
         co_await engine::WaitFrame {};
         co_return;
     }
-    if (IsMaxOpen(type) || hand->ChildCount() == 0)
+    if (IsMaxOpen(type))
         co_return;
     engine::Node& card = *hand->Child(0);
     card.SetParent(open.Get());
-    const float rowY = type == Data::PLAYER_TYPE_ME ? ME_ROW_Y : ENEMY_ROW_Y;
-    GetScene().MoveLocal(*open->Child(open->ChildCount() - 1), { 0.0f, rowY, 0.0f }, DRAW_SECONDS);
-    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
+    GetScene().MoveLocal(*open->Child(open->ChildCount() - 1), { 0.0f, RowY(type), 0.0f }, DRAW_SECONDS);
+    ShowFace(card);
     co_await engine::WaitSeconds { DRAW_SECONDS };
     InitPositionHand(type);
     waitGetTimer = 0.0;

@@ -6,10 +6,7 @@
 
 namespace {
 
-constexpr float ME_ROW_Y = -800.0f;
-constexpr float ENEMY_ROW_Y = 800.0f;
 constexpr double TAKE_BACK_SECONDS = 0.25;
-constexpr size_t FULL_ROW = 4;
 
 } // namespace
 
@@ -102,8 +99,7 @@ void GameManager::TakeBack(int dir)
     engine::Node& pile = DropPile(dir);
     engine::Node& card = *pile.Child(pile.ChildCount() - 1);
     const int owner = sides.back() == Data::PLAYER_TYPE_ME ? Data::PLAYER_TYPE_ME : Data::PLAYER_TYPE_ENEMY;
-    GetScene().MoveLocal(
-        card, { 0.0f, owner == Data::PLAYER_TYPE_ME ? ME_ROW_Y : ENEMY_ROW_Y, 0.0f }, TAKE_BACK_SECONDS);
+    GetScene().MoveLocal(card, { 0.0f, RowY(owner), 0.0f }, TAKE_BACK_SECONDS);
     card.SetParent(&Open(owner));
     InitPositionHand(owner);
     StartRoutine(LayOutAfterTakeBack(owner));

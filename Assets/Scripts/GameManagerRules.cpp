@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view ME_SIDE = "Me";
 constexpr std::string_view STOCK = "Hand";
 constexpr std::string_view ROW = "Open";
-constexpr size_t FULL_ROW = 4;
 
 } // namespace
 
@@ -135,7 +134,7 @@ void GameManager::DropOneCard()
 
 void GameManager::PutRestartCard(engine::Node& card, int dir)
 {
-    gameTrump->ChangeSprite(card, gameTrump->GetTrumpNumber(card.Name()));
+    ShowFace(card);
     DragDrop(card, dir);
     MoveOpenToDrop(card, DropPile(dir));
 }

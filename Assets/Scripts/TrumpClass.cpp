@@ -1,3 +1,4 @@
+#include "CardName.h"
 #include "Data.h"
 #include "GameManager.h"
 #include "engine/core/Image.h"
@@ -9,18 +10,8 @@
 
 namespace {
 
-constexpr const char* SUIT_LETTERS = "schd";
 constexpr const char* PICTURE_FOLDER = "Trumps/";
 constexpr const char* CARD_TEMPLATE = "Trumps/trump";
-
-std::string CardName(int index)
-{
-    const int rank = index % Data::TRUMP_KIND + 1;
-    std::string name(1, SUIT_LETTERS[index / Data::TRUMP_KIND]);
-    name += static_cast<char>('0' + rank / 10);
-    name += static_cast<char>('0' + rank % 10);
-    return name;
-}
 
 } // namespace
 
@@ -29,7 +20,7 @@ GameManager::TrumpClass::TrumpClass(engine::Node& p)
     , p(&p)
 {
     for (int i = 0; i < Data::TRUMP_MAX; ++i)
-        trumpFileName[static_cast<size_t>(i)] = CardName(i);
+        trumpFileName[static_cast<size_t>(i)] = CardName::Of(i);
 }
 
 // The previous match's cards have already been destroyed by the set-up; the
@@ -89,15 +80,15 @@ void GameManager::TrumpClass::Rename()
 
 int GameManager::TrumpClass::GetTrumpForGame(int no) const { return trumpForGame[static_cast<size_t>(no)]; }
 
-// Bounded by the node count, so before the first deal no name is a card; and
-// by the name table too, which the node count never exceeds in a match.
+// The name table holds the card names in index order, so the entry that
+// holds a name is the index the name stands for. Bounded by the node count,
+// so before the first deal no name is a card; and by the name table too,
+// which the node count never exceeds in a match.
 int GameManager::TrumpClass::GetTrumpNumber(const std::string& trumpName) const
 {
+    const int index = CardName::IndexOf(trumpName);
     const size_t bound = std::min(trumpMaterial.size(), trumpFileName.size());
-    for (size_t i = 0; i < bound; ++i)
-        if (trumpName == trumpFileName[i])
-            return static_cast<int>(i);
-    return -1;
+    return index >= 0 && static_cast<size_t>(index) < bound ? index : -1;
 }
 
 // Turning a card face up keeps the size the back gave it.

@@ -3,8 +3,6 @@
 #include "Component.h"
 #include "Routine.h"
 
-#include <cstdint>
-
 namespace engine {
 
 // A component with game code. The scene calls three steps:
@@ -24,10 +22,8 @@ public:
     virtual void OnFrame() { }
 
     // Runs the routine's first step at once (up to its first wait) and
-    // resumes it in later frames. Answers an id for StopRoutine.
-    uint64_t StartRoutine(Routine routine);
-    void StopRoutine(uint64_t id);
-    void StopAllRoutines();
+    // resumes it in later frames, until it ends or its node is destroyed.
+    void StartRoutine(Routine routine);
 };
 
 } // namespace engine

@@ -35,8 +35,6 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
     return found == factories.end() ? nullptr : found->second();
 }
 
-bool ComponentRegistry::Knows(std::string_view typeName) const { return factories.contains(typeName); }
-
 void ComponentRegistry::ResetStatics() const
 {
     for (auto& reset : staticResets)

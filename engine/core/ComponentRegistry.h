@@ -26,7 +26,6 @@ public:
     }
     // nullptr for an unknown type name.
     std::unique_ptr<Component> Create(std::string_view typeName) const;
-    bool Knows(std::string_view typeName) const;
 
     void AddStaticReset(std::function<void()> reset) { staticResets.push_back(std::move(reset)); }
     void ResetStatics() const;

@@ -26,7 +26,6 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     TextAlign Alignment() const { return align; }
-    void SetAlignment(TextAlign a) { align = a; }
     bool TakesInput() const { return takesInput; }
 
     void VisitFields(FieldVisitor& v) override;

@@ -96,21 +96,7 @@ double RecordingAudio::ClipLength(ClipId clip) const
     return clip == 0 || clip > clipLengths.size() ? 0.0 : clipLengths[clip - 1];
 }
 
-VoiceId RecordingAudio::CreateVoice(VoiceKind kind)
-{
-    voices.push_back(Voice { kind });
-    return static_cast<VoiceId>(voices.size());
-}
-
-RecordingAudio::Voice* RecordingAudio::Find(VoiceId voice)
-{
-    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
-}
-
-const RecordingAudio::Voice* RecordingAudio::Find(VoiceId voice) const
-{
-    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
-}
+VoiceId RecordingAudio::CreateVoice(VoiceKind) { return voices.Add({}); }
 
 // Every start is recorded, also of a clip that could not be loaded: the
 // game asked for the sound, and the recording says which.
@@ -118,7 +104,7 @@ void RecordingAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::
 {
     const double time = now();
     plays.push_back(PlayRecord { resourcePath, voice, time });
-    if (Voice* v = Find(voice)) {
+    if (Voice* v = voices.Find(voice)) {
         v->clip = clip;
         v->loop = wrap == WrapMode::Loop;
         v->start = time;
@@ -128,7 +114,7 @@ void RecordingAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::
 
 void RecordingAudio::Stop(VoiceId voice)
 {
-    if (Voice* v = Find(voice)) {
+    if (Voice* v = voices.Find(voice)) {
         v->clip = 0;
         v->paused = false;
     }
@@ -136,7 +122,7 @@ void RecordingAudio::Stop(VoiceId voice)
 
 void RecordingAudio::Pause(VoiceId voice)
 {
-    if (Voice* v = Find(voice); v && !v->paused) {
+    if (Voice* v = voices.Find(voice); v && !v->paused) {
         v->paused = true;
         v->pausedAt = now();
     }
@@ -145,7 +131,7 @@ void RecordingAudio::Pause(VoiceId voice)
 // The clip goes on where it stood: the paused span is added to its start.
 void RecordingAudio::Resume(VoiceId voice)
 {
-    if (Voice* v = Find(voice); v && v->paused) {
+    if (Voice* v = voices.Find(voice); v && v->paused) {
         v->start += now() - v->pausedAt;
         v->paused = false;
     }
@@ -155,7 +141,7 @@ void RecordingAudio::Resume(VoiceId voice)
 // reports a paused channel, so both backends choose channels alike.
 bool RecordingAudio::IsPlaying(VoiceId voice) const
 {
-    const Voice* v = Find(voice);
+    const Voice* v = voices.Find(voice);
     if (!v || v->clip == 0)
         return false;
     if (v->loop || v->paused)
@@ -163,27 +149,19 @@ bool RecordingAudio::IsPlaying(VoiceId voice) const
     return now() - v->start < ClipLength(v->clip);
 }
 
-void RecordingAudio::SetVolume(VoiceId voice, float volume)
-{
-    if (Voice* v = Find(voice))
-        v->volume = std::clamp(volume, 0.0f, 1.0f);
-}
+void RecordingAudio::SetVolume(VoiceId voice, float volume) { voices.SetVolume(voice, volume); }
 
-void RecordingAudio::SetMute(VoiceId voice, bool mute)
-{
-    if (Voice* v = Find(voice))
-        v->mute = mute;
-}
+void RecordingAudio::SetMute(VoiceId voice, bool mute) { voices.SetMute(voice, mute); }
 
 float RecordingAudio::VolumeOf(VoiceId voice) const
 {
-    const Voice* v = Find(voice);
+    const Voice* v = voices.Find(voice);
     return v ? v->volume : 0.0f;
 }
 
 bool RecordingAudio::MutedOf(VoiceId voice) const
 {
-    const Voice* v = Find(voice);
+    const Voice* v = voices.Find(voice);
     return v && v->mute;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/AudioBackend.h"
+#include "engine/core/VoiceTable.h"
 
 #include <functional>
 #include <map>
@@ -43,23 +44,20 @@ public:
     ClipId AddClip(double lengthSeconds);
 
 private:
-    struct Voice {
-        VoiceKind kind;
+    // What a voice is playing, since when, and where it stands while paused.
+    struct Playback {
         ClipId clip = 0;
         bool loop = false;
         double start = 0.0;
         bool paused = false;
         double pausedAt = 0.0;
-        float volume = 1.0f;
-        bool mute = false;
     };
-    Voice* Find(VoiceId voice);
-    const Voice* Find(VoiceId voice) const;
+    using Voice = VoiceTable<Playback>::Voice;
 
     std::function<double()> now;
     std::vector<double> clipLengths; // index = id - 1
     std::map<std::string, ClipId> clipsByFile;
-    std::vector<Voice> voices; // index = id - 1
+    VoiceTable<Playback> voices;
     std::vector<PlayRecord> plays;
 };
 

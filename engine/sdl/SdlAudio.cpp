@@ -105,30 +105,19 @@ double SdlAudio::ClipLength(ClipId clip) const
     return bytesPerSecond > 0 ? clips[clip - 1]->alen / bytesPerSecond : 0.0;
 }
 
-VoiceId SdlAudio::CreateVoice(VoiceKind kind)
+VoiceId SdlAudio::CreateVoice(VoiceKind)
 {
-    const int channel = int(voices.size());
-    voices.push_back({ channel, kind });
+    const int channel = int(voices.Count());
     if (open && Mix_AllocateChannels(-1) < channel + 1)
         Mix_AllocateChannels(channel + 1);
-    return VoiceId(voices.size());
-}
-
-SdlAudio::Voice* SdlAudio::Find(VoiceId voice)
-{
-    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
-}
-
-const SdlAudio::Voice* SdlAudio::Find(VoiceId voice) const
-{
-    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
+    return voices.Add({ channel });
 }
 
 // A voice given no clip (missing or broken) plays silence: it stops and is
 // free again at once.
 void SdlAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string&)
 {
-    Voice* v = Find(voice);
+    Voice* v = voices.Find(voice);
     if (!v || !open)
         return;
     v->paused = false;
@@ -142,7 +131,7 @@ void SdlAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string
 
 void SdlAudio::Stop(VoiceId voice)
 {
-    if (Voice* v = Find(voice); v && open) {
+    if (Voice* v = voices.Find(voice); v && open) {
         v->paused = false;
         Mix_HaltChannel(v->channel);
     }
@@ -150,7 +139,7 @@ void SdlAudio::Stop(VoiceId voice)
 
 void SdlAudio::Pause(VoiceId voice)
 {
-    if (Voice* v = Find(voice); v && open) {
+    if (Voice* v = voices.Find(voice); v && open) {
         v->paused = true;
         Mix_Pause(v->channel);
     }
@@ -158,7 +147,7 @@ void SdlAudio::Pause(VoiceId voice)
 
 void SdlAudio::Resume(VoiceId voice)
 {
-    if (Voice* v = Find(voice); v && open) {
+    if (Voice* v = voices.Find(voice); v && open) {
         v->paused = false;
         Mix_Resume(v->channel);
     }
@@ -169,31 +158,26 @@ void SdlAudio::Resume(VoiceId voice)
 // effect.
 bool SdlAudio::IsPlaying(VoiceId voice) const
 {
-    const Voice* v = Find(voice);
+    const Voice* v = voices.Find(voice);
     return v && open && Mix_Playing(v->channel);
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume)
 {
-    if (Voice* v = Find(voice)) {
-        v->volume = volume;
+    if (const Voice* v = voices.SetVolume(voice, volume))
         ApplyVolume(*v);
-    }
 }
 
 void SdlAudio::SetMute(VoiceId voice, bool mute)
 {
-    if (Voice* v = Find(voice)) {
-        v->mute = mute;
+    if (const Voice* v = voices.SetMute(voice, mute))
         ApplyVolume(*v);
-    }
 }
 
 void SdlAudio::ApplyVolume(const Voice& voice)
 {
     if (open)
-        Mix_Volume(
-            voice.channel, voice.mute ? 0 : int(std::lround(std::clamp(voice.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(voice.channel, int(std::lround(voice.Level() * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::PauseAll()

@@ -2,6 +2,7 @@
 
 #include "SdlHandles.h"
 #include "engine/core/AudioBackend.h"
+#include "engine/core/VoiceTable.h"
 
 #include <vector>
 
@@ -49,19 +50,16 @@ public:
     const char* DriverName() const;
 
 private:
-    struct Voice {
+    // A voice's mixer channel, and whether the game paused it.
+    struct Channel {
         int channel;
-        VoiceKind kind;
-        float volume = 1.0f;
-        bool mute = false;
         bool paused = false;
     };
+    using Voice = VoiceTable<Channel>::Voice;
 
     bool OpenDevice();
     static SDL_AudioDeviceID MixerDevice();
     bool IsSilent() const;
-    Voice* Find(VoiceId voice);
-    const Voice* Find(VoiceId voice) const;
     void ApplyVolume(const Voice& voice);
 
     bool open = false;
@@ -71,7 +69,7 @@ private:
     int channels = 0;
     int bytesPerSample = 0;
     std::vector<ChunkPtr> clips; // ClipId n is clips[n - 1]
-    std::vector<Voice> voices; // VoiceId n is voices[n - 1]
+    VoiceTable<Channel> voices;
 };
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "WebBrowser.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -17,27 +16,13 @@ ClipId WebAudio::LoadClip(const std::string& filePath)
 
 double WebAudio::ClipLength(ClipId clip) const { return clip == 0 ? 0.0 : vx_audio_length(int(clip)); }
 
-VoiceId WebAudio::CreateVoice(VoiceKind)
-{
-    voices.push_back({ vx_audio_voice() });
-    return VoiceId(voices.size());
-}
-
-WebAudio::Voice* WebAudio::Find(VoiceId voice)
-{
-    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
-}
-
-const WebAudio::Voice* WebAudio::Find(VoiceId voice) const
-{
-    return voice == 0 || voice > voices.size() ? nullptr : &voices[voice - 1];
-}
+VoiceId WebAudio::CreateVoice(VoiceKind) { return voices.Add({ vx_audio_voice() }); }
 
 // A voice given no clip (missing or broken) plays silence: it stops and is
 // free again at once.
 void WebAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string&)
 {
-    if (const Voice* v = Find(voice)) {
+    if (const Voice* v = voices.Find(voice)) {
         Apply(*v);
         if (clip == 0)
             vx_audio_stop(v->id);
@@ -48,19 +33,19 @@ void WebAudio::Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string
 
 void WebAudio::Stop(VoiceId voice)
 {
-    if (const Voice* v = Find(voice))
+    if (const Voice* v = voices.Find(voice))
         vx_audio_stop(v->id);
 }
 
 void WebAudio::Pause(VoiceId voice)
 {
-    if (const Voice* v = Find(voice))
+    if (const Voice* v = voices.Find(voice))
         vx_audio_pause(v->id);
 }
 
 void WebAudio::Resume(VoiceId voice)
 {
-    if (const Voice* v = Find(voice))
+    if (const Voice* v = voices.Find(voice))
         vx_audio_resume(v->id);
 }
 
@@ -68,29 +53,22 @@ void WebAudio::Resume(VoiceId voice)
 // clip, so the sound manager does not hand its channel to another effect.
 bool WebAudio::IsPlaying(VoiceId voice) const
 {
-    const Voice* v = Find(voice);
+    const Voice* v = voices.Find(voice);
     return v && vx_audio_playing(v->id);
 }
 
 void WebAudio::SetVolume(VoiceId voice, float volume)
 {
-    if (Voice* v = Find(voice)) {
-        v->volume = volume;
+    if (const Voice* v = voices.SetVolume(voice, volume))
         Apply(*v);
-    }
 }
 
 void WebAudio::SetMute(VoiceId voice, bool mute)
 {
-    if (Voice* v = Find(voice)) {
-        v->mute = mute;
+    if (const Voice* v = voices.SetMute(voice, mute))
         Apply(*v);
-    }
 }
 
-void WebAudio::Apply(const Voice& voice)
-{
-    vx_audio_volume(voice.id, voice.mute ? 0.0f : std::clamp(voice.volume, 0.0f, 1.0f));
-}
+void WebAudio::Apply(const Voice& voice) { vx_audio_volume(voice.id, voice.Level()); }
 
 } // namespace engine

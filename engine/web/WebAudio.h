@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/AudioBackend.h"
-
-#include <vector>
+#include "engine/core/VoiceTable.h"
 
 namespace engine {
 
@@ -27,16 +26,14 @@ public:
     void SetMute(VoiceId voice, bool mute) override;
 
 private:
-    struct Voice {
-        int id = 0; // the browser's voice
-        float volume = 1.0f;
-        bool mute = false;
+    // The library's voice behind one of the game's.
+    struct BrowserVoice {
+        int id = 0;
     };
-    Voice* Find(VoiceId voice);
-    const Voice* Find(VoiceId voice) const;
+    using Voice = VoiceTable<BrowserVoice>::Voice;
     static void Apply(const Voice& voice);
 
-    std::vector<Voice> voices; // VoiceId n is voices[n - 1]
+    VoiceTable<BrowserVoice> voices;
 };
 
 } // namespace engine

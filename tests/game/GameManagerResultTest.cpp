@@ -166,11 +166,8 @@ TEST_F(GameManagerResultTest, RetriesDealAFreshMatchAndStreaksFollowTheResults)
             EXPECT_EQ(Gm()->GetState(), GameManager::State::start);
             EXPECT_EQ(CardNodeCount(), 52u);
             size_t named = 0;
-            for (const char suit : std::string("schd"))
-                for (int rank = 1; rank <= 13; ++rank)
-                    named += Scene().FindByName(std::string(1, suit) + (rank < 10 ? "0" : "") + std::to_string(rank))
-                        ? 1
-                        : 0;
+            for (int card = 0; card < Data::TRUMP_MAX; ++card)
+                named += Scene().FindByName(CardName::Of(card)) ? 1 : 0;
             EXPECT_EQ(named, 52u);
             EXPECT_TRUE(Gm()->drop0Trumps.empty() && Gm()->drop1Trumps.empty());
             EXPECT_TRUE(Gm()->drop0Player.empty() && Gm()->drop1Player.empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardName.h"
 #include "Data.h"
 #include "GameManager.h"
 #include "GameRecordManager.h"
@@ -38,10 +39,8 @@ protected:
     {
         CopySource("resources/Prefabs/GameManager.json");
         CopySource("resources/Trumps/trump.json");
-        for (const char suit : std::string("schd"))
-            for (int rank = 1; rank <= 13; ++rank)
-                world.WritePicture(
-                    std::string("Trumps/") + suit + (rank < 10 ? "0" : "") + std::to_string(rank), 140, 200);
+        for (int card = 0; card < Data::TRUMP_MAX; ++card)
+            world.WritePicture("Trumps/" + CardName::Of(card), 140, 200);
         world.WritePicture("Trumps/z01", 140, 200);
     }
 

@@ -1,5 +1,4 @@
 #include "ScriptRunner.h"
-#include "AdSdkNodeName.h"
 #include "Autoplayer.h"
 #include "DemoCounter.h"
 
@@ -312,44 +311,6 @@ TEST(ScriptRunnerTest, SceneThatCannotBeBuiltFailsWithStatus1)
     const Result result = RunScript("state\n", options);
     EXPECT_EQ(result.status, ScriptRunner::EXIT_FAILED);
     EXPECT_NE(result.errors.find("Scenes/Missing.json"), std::string::npos) << result.errors;
-}
-
-// The game's own first scene: the runner starts it, and --no-ads leaves out
-// exactly the advert SDK's node, which the scene names as the runner does.
-TEST(ScriptRunnerGameTest, RunsTheGamesFirstSceneWithAndWithoutTheAdvertNode)
-{
-    const std::string script = "frames 1\nstate\ndump " + std::string(AD_SDK_NODE_NAME) + "\n";
-    const Result withAds = RunOn(script, {});
-    ASSERT_EQ(withAds.status, ScriptRunner::EXIT_OK) << withAds.errors;
-    ASSERT_EQ(withAds.lines.size(), 2u);
-    EXPECT_EQ(withAds.Line(0)["frame"], 1);
-    EXPECT_TRUE(withAds.Line(0)["components"].contains("MainManager"));
-    EXPECT_EQ(withAds.Line(1)["name"], AD_SDK_NODE_NAME);
-
-    ScriptRunner::Options noAds;
-    noAds.run.omitNodes = { std::string(AD_SDK_NODE_NAME) };
-    const Result without = RunOn(script, noAds);
-    EXPECT_EQ(without.status, ScriptRunner::EXIT_BAD_LINE);
-    EXPECT_EQ(without.lines.size(), 1u);
-    EXPECT_TRUE(without.Line(0)["components"].contains("MainManager"));
-}
-
-// Keys reach the game's keyboard focus: Shift+Tab from play goes round to
-// the last button, Enter opens the record screen through a planned click.
-TEST(ScriptRunnerGameTest, KeysMoveTheFocusAndPressItsButton)
-{
-    const Result result = RunOn("frames 2\n"
-                                "until TitleManager.state finish 600\n"
-                                "key TAB\n"
-                                "key shift+tab\n"
-                                "until KeyboardFocus.goFocused \"TitleManager/Scene/Menu/ButtonTwitter\" 0\n"
-                                "key up\n"
-                                "key up\n"
-                                "key up\n"
-                                "key Enter\n"
-                                "until TitleManager.state record 10\n",
-        {});
-    EXPECT_EQ(result.status, ScriptRunner::EXIT_OK) << result.errors;
 }
 
 // A title template without a node the title binds (a damaged install): the

@@ -51,7 +51,7 @@ void Generator::MakeCards()
     };
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
-            Add("Trumps/" + ResourceList::CardName(suit, rank), card(CardFaces::Face(suit, rank)));
+            Add(ResourceList::CardPicture(suit, rank), card(CardFaces::Face(suit, rank)));
         }
     }
     Add("Trumps/z01", card(CardFaces::Back()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Assets/Scripts/CardName.h"
+
 #include <string>
 #include <vector>
 
@@ -23,13 +25,10 @@ public:
     static constexpr int HELP_PAGES = 3;
     static constexpr int PLACING_SOUNDS = 7;
 
-    static std::string CardName(int suit, int rank)
+    // The face of a card, named as the game names the card.
+    static std::string CardPicture(int suit, int rank)
     {
-        static const char* const SUIT_LETTERS = "schd";
-        std::string name(1, SUIT_LETTERS[suit]);
-        name += static_cast<char>('0' + (rank + 1) / 10);
-        name += static_cast<char>('0' + (rank + 1) % 10);
-        return name;
+        return "Trumps/" + CardName::Of(suit * Data::TRUMP_KIND + rank);
     }
 
     static std::string HelpPage(const std::string& language, int page)
@@ -49,7 +48,7 @@ public:
         std::vector<PictureEntry> list;
         for (int suit = 0; suit < 4; ++suit) {
             for (int rank = 0; rank < 13; ++rank) {
-                list.push_back({ "Trumps/" + CardName(suit, rank), CARD_WIDTH, CARD_HEIGHT });
+                list.push_back({ CardPicture(suit, rank), CARD_WIDTH, CARD_HEIGHT });
             }
         }
         list.push_back({ "Trumps/z01", CARD_WIDTH, CARD_HEIGHT });

@@ -1,11 +1,12 @@
 #include "MatchAudit.h"
 
+#include "CardName.h"
+#include "Data.h"
 #include "GameManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
 #include <set>
-#include <string_view>
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string Joined(const std::vector<std::string>& names)
 // that slipped out of its pile (to the scene root, say) is still counted.
 void CollectCards(const engine::Node& node, std::vector<std::string>& cards)
 {
-    if (MatchAudit::IsCardName(node.Name()))
+    if (CardName::IndexOf(node.Name()) >= 0)
         cards.push_back(node.Name());
     for (size_t i = 0; i < node.ChildCount(); ++i)
         CollectCards(*node.Child(i), cards);
@@ -42,8 +43,8 @@ void CheckCards(engine::Scene& scene, GameManager::State state, std::vector<std:
     // Only between the controller's creation and its first deal is the table empty.
     if (cards.empty() && state == GameManager::State::init)
         return;
-    if (cards.size() != MatchAudit::DECK_SIZE)
-        problems.push_back(std::to_string(cards.size()) + " card nodes instead of 52");
+    if (cards.size() != static_cast<size_t>(Data::TRUMP_MAX))
+        problems.push_back(std::to_string(cards.size()) + " card nodes instead of " + std::to_string(Data::TRUMP_MAX));
     std::set<std::string> seen;
     for (const std::string& card : cards)
         if (!seen.insert(card).second)
@@ -79,16 +80,6 @@ std::string Describe(const GameManager& match)
 }
 
 } // namespace
-
-bool MatchAudit::IsCardName(const std::string& name)
-{
-    if (name.size() != 3 || std::string_view("schd").find(name[0]) == std::string_view::npos)
-        return false;
-    if (name[1] < '0' || name[1] > '1' || name[2] < '0' || name[2] > '9')
-        return false;
-    const int number = (name[1] - '0') * 10 + (name[2] - '0');
-    return number >= 1 && number <= 13;
-}
 
 std::vector<std::string> MatchAudit::Check(engine::Scene& scene)
 {

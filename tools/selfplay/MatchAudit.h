@@ -20,7 +20,6 @@ class Scene;
 class MatchAudit {
 public:
     static constexpr double MAX_SECONDS_IN_STATE = 600.0;
-    static constexpr size_t DECK_SIZE = 52;
 
     enum class StateTime { Reported, Watched };
     explicit MatchAudit(StateTime stateTime = StateTime::Reported)
@@ -33,8 +32,6 @@ public:
     std::vector<std::string> Check(engine::Scene& scene);
     // The last match checked stayed too long in one state.
     bool IsStuck() const { return stuck; }
-
-    static bool IsCardName(const std::string& name);
 
 private:
     StateTime stateTime;

@@ -1,6 +1,8 @@
 #include "SelfPlayBot.h"
 
 #include "Ads/ReelbreakInterstitial.h"
+#include "CardName.h"
+#include "Data.h"
 #include "GameManager.h"
 #include "TitleManager.h"
 #include "engine/core/BoxCollider2D.h"
@@ -10,21 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 namespace {
 
-constexpr int FULL_ROW = 4;
-constexpr int SIDE_CARDS = 26;
 constexpr int MIN_DRAG_FRAMES = 8;
 constexpr int MAX_DRAG_FRAMES = 18;
 // A second generator stream for the bot, apart from the game's own.
 constexpr uint64_t BOT_STREAM = 0x5e1f'91a7'b0b0'0001ULL;
 
-// "s01" is the Ace of spades; ranks run 0 (Ace) to 12 (King).
-int Rank(const std::string& card) { return std::atoi(card.c_str() + 1) - 1; }
+int Rank(const std::string& card) { return CardName::IndexOf(card) % Data::TRUMP_KIND; }
 
 const engine::Node* TopCard(const engine::Node* pile)
 {
@@ -96,9 +94,7 @@ SelfPlayBot::SelfPlayBot(Options options)
 
 bool SelfPlayBot::IsFit(const std::string& card, const std::string& top)
 {
-    const int c = Rank(card);
-    const int t = Rank(top);
-    return c == t + 1 || c == t - 1 || (t == 0 && c == 12) || (t == 12 && c == 0);
+    return GameManager::IsFit(Rank(card), Rank(top));
 }
 
 SelfPlayBot::Pointer SelfPlayBot::NextFrame(engine::Scene& scene)
@@ -163,13 +159,12 @@ void SelfPlayBot::DecideMatch(const GameManager& match)
             PlayRestartCard(me);
         break;
     case GameManager::State::main:
-        // Nothing fits: draw. The game draws into any row but one of exactly
-        // four, and a row of five (a restart card handed back) can only go on
-        // by drawing, since the table never stalls while it may.
+        // Nothing fits: draw while the row is not full. A row of five (a
+        // restart card handed back) is not full and can only go on by
+        // drawing, since the table never stalls while it may.
         if (match.localState == 3)
             PlayRestartCard(me);
-        else if (match.localState == 1 && !PlayFittingCard(table, me) && me.Find("Open")->ChildCount() != FULL_ROW
-            && me.Find("Hand")->ChildCount() > 0)
+        else if (match.localState == 1 && !PlayFittingCard(table, me) && !match.IsMaxOpen(Data::PLAYER_TYPE_ME))
             Tap(Centre(*me.Find("Hand")));
         break;
     case GameManager::State::finish:
@@ -240,8 +235,8 @@ void SelfPlayBot::EndMatch(const GameManager& match)
             : IsShown(end, "Draw")           ? "draw"
                                              : "none";
         summary.frames = match.GetScene().Frame() - dealFrame;
-        summary.cardsMe = SIDE_CARDS - CardsLeft(*root.Find("Scene/Game/Player/Me"));
-        summary.cardsEnemy = SIDE_CARDS - CardsLeft(*root.Find("Scene/Game/Player/Enemy"));
+        summary.cardsMe = Data::TRUMP_HALF - CardsLeft(*root.Find("Scene/Game/Player/Me"));
+        summary.cardsEnemy = Data::TRUMP_HALF - CardsLeft(*root.Find("Scene/Game/Player/Enemy"));
         summary.blocksMade = match.deterCounter;
         summary.blocksSuffered = match.deteredCounter;
         if (onMatch)

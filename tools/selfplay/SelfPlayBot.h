@@ -72,8 +72,8 @@ public:
     // Runs once per match, when its result panel shows.
     std::function<void(const MatchSummary&)> onMatch;
 
-    // The fit rule as the player reads it off the cards: neighbouring ranks,
-    // King and Ace included.
+    // The game's fit rule, read off the cards' names as a player reads them
+    // off their faces: neighbouring ranks, King and Ace included.
     static bool IsFit(const std::string& card, const std::string& top);
 
 private:
