@@ -5,17 +5,19 @@
 // --version); every diagnostic goes to standard error.
 
 #include "GameComponents.h"
+#include "GameIdentity.h"
 #include "GameStart.h"
 #include "SelfPlayBot.h"
 #include "SelfPlayInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/FileKeyValueStore.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/OptionScanner.h"
-#include "engine/core/Resources.h"
 #include "engine/core/TemplateError.h"
-#include "engine/core/WindowStateFile.h"
-#include "engine/sdl/InstanceSocket.h"
+#include "engine/desktop/FileKeyValueStore.h"
+#include "engine/desktop/InstanceSocket.h"
+#include "engine/desktop/ResourceFolder.h"
+#include "engine/desktop/WindowStateFile.h"
 #include "engine/sdl/PosixLocale.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -128,44 +130,46 @@ std::filesystem::path ExecutablePath(const char* argv0)
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
-engine::ApplicationOptions MakeOptions(
-    const CommandLine& line, const std::filesystem::path& resourceRoot, const engine::SdlPlatform& platform)
+engine::ApplicationOptions MakeOptions(const CommandLine& line, const engine::SdlPlatform& platform)
 {
     engine::ApplicationOptions options;
-    options.resourceRoot = resourceRoot;
     GameStart { line.seed, line.noAds, line.debug }.ApplyTo(options);
     options.screenWidth = platform.ScreenWidth();
     options.screenHeight = platform.ScreenHeight();
     return options;
 }
 
-int Run(const CommandLine& line, const std::filesystem::path& dataDir, const char* argv0)
+int Run(const CommandLine& line, const engine::AppIdentity& identity, const std::filesystem::path& dataDir,
+    const char* argv0)
 {
-    const std::filesystem::path resourceRoot = engine::Resources::Locate(ExecutablePath(argv0));
-    engine::FileKeyValueStore store(dataDir);
+    engine::FileKeyValueStore store(dataDir, identity);
 
     engine::SdlOptions sdlOptions;
-    sdlOptions.resourceRoot = resourceRoot;
+    sdlOptions.identity = identity;
+    sdlOptions.resourceRoot = engine::ResourceFolder::Locate(ExecutablePath(argv0), identity);
+    sdlOptions.windowIcon = GameIdentity::WINDOW_ICON;
     sdlOptions.renderer = line.renderer;
     sdlOptions.language = line.language;
     sdlOptions.screenshotFile = line.screenshot;
     sdlOptions.screenshotFrames = line.frames.value_or(line.screenshot.empty() ? 0 : DEFAULT_SCREENSHOT_FRAMES);
-    sdlOptions.windowStateFile = engine::WindowStateFile::DefaultFile();
-    sdlOptions.instanceSocket = engine::InstanceSocket::In(dataDir);
+    sdlOptions.windowStateFile = engine::WindowStateFile::DefaultFile(identity);
+    sdlOptions.instanceSocket = engine::InstanceSocket::In(dataDir, identity);
     engine::SdlPlatform platform(sdlOptions);
 
     // Under --autoplay the bot's hand replaces the mouse; the window's own
     // events (closing it, above all) still come through.
     SelfPlayBot bot({ line.seed.value_or(std::random_device {}()), line.autoplay });
-    bot.onMatch = [](const SelfPlayBot::MatchSummary& match) { std::cerr << "vellix: " << match.Line() << '\n'; };
+    bot.onMatch = [](const SelfPlayBot::MatchSummary& match) {
+        std::cerr << engine::Diagnostics::Prefix() << match.Line() << '\n';
+    };
     SelfPlayInput botInput(platform.Input(), bot);
     engine::InputSource& input = line.autoplay > 0 ? botInput : platform.Input();
 
     engine::ComponentRegistry registry;
     RegisterGameComponents(registry);
-    engine::Application app(
-        engine::Platform { platform.Clock(), input, platform.Renderer(), platform.Audio(), platform.System(), store },
-        registry, MakeOptions(line, resourceRoot, platform));
+    engine::Application app(engine::Platform { platform.Clock(), input, platform.Renderer(), platform.Audio(),
+                                platform.System(), store, platform.Files() },
+        registry, MakeOptions(line, platform));
     app.Start();
     while (app.RunFrame()) { }
     return platform.ScreenshotFailed() ? 1 : 0;
@@ -175,11 +179,13 @@ int Run(const CommandLine& line, const std::filesystem::path& dataDir, const cha
 
 int main(int argc, char** argv)
 {
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
     CommandLine line;
     try {
         line = ParseCommandLine(argc, argv);
     } catch (const BadOption& error) {
-        std::cerr << OptionScanner::Complaint("vellix", error);
+        std::cerr << OptionScanner::Complaint(identity.shortName, error);
         return EXIT_USAGE;
     }
     if (line.help) {
@@ -187,7 +193,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (line.version) {
-        std::cout << "vellix " << VELLIX_VERSION << '\n';
+        std::cout << identity.shortName << ' ' << identity.version << '\n';
         return 0;
     }
 
@@ -195,21 +201,21 @@ int main(int argc, char** argv)
     // error: what stops the game is said in a dialog too, in its language.
     const std::string language = line.language.value_or(engine::PosixLocale::Language());
     auto stopped = [&](const std::string& reason) {
-        std::cerr << "vellix: " << reason << '\n';
-        engine::SdlMessageBox::ShowStopped(language, reason);
+        std::cerr << engine::Diagnostics::Prefix() << reason << '\n';
+        engine::SdlMessageBox::ShowStopped(identity.name, language, reason);
         return 1;
     };
     std::filesystem::path dataDir = line.dataDir;
     try {
         if (dataDir.empty())
-            dataDir = engine::FileKeyValueStore::DefaultDirectory();
-        return Run(line, dataDir, argv[0]);
+            dataDir = engine::FileKeyValueStore::DefaultDirectory(identity);
+        return Run(line, identity, dataDir, argv[0]);
     } catch (const engine::StoreLockedError& error) {
         // Started again: the game that runs comes to the front, and the
         // player is told why no second one opens.
-        std::cerr << "vellix: " << error.what() << '\n';
-        engine::InstanceSocket::Knock(engine::InstanceSocket::In(dataDir));
-        engine::SdlMessageBox::ShowAlreadyRunning(language);
+        std::cerr << engine::Diagnostics::Prefix() << error.what() << '\n';
+        engine::InstanceSocket::Knock(engine::InstanceSocket::In(dataDir, identity));
+        engine::SdlMessageBox::ShowAlreadyRunning(identity.name, language);
         return 1;
     } catch (const engine::TemplateError& error) {
         return stopped(std::string("a game resource cannot be used: ") + error.what());

@@ -31,7 +31,7 @@ VELLIX_TEST_PACKAGES=(
 VELLIX_PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
 VELLIX_LOCK_WAIT_SECONDS=600
 
-# The web's asset pipeline (MP3 encoder, PNG optimisers, font subsetter and
+# The web's asset pipeline (MP3 encoder, PNG and WebP encoders, font subsetter and
 # its WOFF2 compressor, pictures and samples in Python), Emscripten (with its
 # clang, lld and binaryen) and the acorn module its JavaScript optimiser
 # loads, and the browsers the web tests drive: Chromium, Firefox ESR, and
@@ -39,7 +39,7 @@ VELLIX_LOCK_WAIT_SECONDS=600
 # is in the list above). Node comes as Debian's nodejs unless a newer one is
 # there.
 VELLIX_WEB_PACKAGES=(
-    lame optipng pngquant fontconfig
+    lame optipng pngquant webp fontconfig
     python3 python3-fonttools python3-brotli python3-pil python3-numpy
     emscripten node-acorn
     chromium firefox-esr webkit2gtk-driver nodejs

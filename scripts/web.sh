@@ -64,22 +64,14 @@ mkdir -p "$site"
 cp "$root"/app/web/{index.html,page.js,manifest.webmanifest} "$web/bin/vellix.js" "$web/bin/vellix.wasm" "$site/"
 mkdir -p "$site/fonts"
 cp "$assets/fonts/VellixSans.woff2" "$site/fonts/"
-cp -r "$assets/icons" "$native/screenshots" "$site/"
-# One package of every resource, read by the game as files (see README).
-python3 /usr/share/emscripten/tools/file_packager.py "$site/vellix.data" --preload "$assets/resources@/resources" \
-    --js-output="$site/vellix-data.js" 2>&1 >/dev/null | { grep -v "FORCE_FILESYSTEM" >&2 || true; }
-python3 - "$site" "$root/app/web/service-worker.js" <<'PY'
-import hashlib, json, pathlib, sys
-site = pathlib.Path(sys.argv[1])
-files = sorted(str(p.relative_to(site)) for p in site.rglob('*') if p.is_file())
-digest = hashlib.sha256()
-for name in files:
-    digest.update(name.encode() + b'\0' + (site / name).read_bytes())
-worker = pathlib.Path(sys.argv[2]).read_text()
-worker = worker.replace('@VELLIX_SITE_VERSION@', digest.hexdigest()[:16])
-worker = worker.replace('@VELLIX_SITE_FILES@', json.dumps(['./'] + files))
-(site / 'service-worker.js').write_text(worker)
-PY
+cp -r "$assets/icons" "$site/"
+# The resources in a few packages, by when the page needs them, the list of
+# the site's files and the service worker (tools/webassets/README.md).
+/usr/bin/python3 "$root/tools/webassets/make-web-site" "$assets/resources" "$site" "$root/app/web/service-worker.js"
+# The install dialog's screenshots come after the list: the service worker
+# neither keeps them nor counts them in a first visit, and the browser
+# fetches them only when it shows that dialog.
+cp -r "$native/screenshots" "$site/"
 echo "web.sh: the site is in $site"
 
 if [ "$serve" -eq 1 ]; then

@@ -1,11 +1,12 @@
 // The vellix page's program: reads the page's query parameters, waits until
-// the page is prepared (one tab, the font, every picture and sound), then
+// the page is prepared (one tab, the font, the first screen's pictures), then
 // opens the store and the browser platform and hands the frame loop to the
 // browser. Under ?autoplay=N the self-play bot plays on the pointer and the
 // table is audited before every frame, as in the soak; a JSON line per match
 // and a last line with the problems found go to the console.
 
 #include "GameComponents.h"
+#include "GameIdentity.h"
 #include "GameStart.h"
 #include "MatchAudit.h"
 #include "PageOptions.h"
@@ -13,6 +14,7 @@
 #include "SelfPlayInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/TemplateError.h"
 #include "engine/web/WebBrowser.h"
 #include "engine/web/WebKeyValueStore.h"
@@ -43,7 +45,7 @@ constexpr const char* OTHER_FAILURE = "";
 // On the console, and on the page in place of the game.
 void Fail(const char* reason, const std::string& lead, const std::exception& error)
 {
-    std::cerr << "vellix: " << lead << error.what() << std::endl;
+    std::cerr << engine::Diagnostics::Prefix() << lead << error.what() << std::endl;
     vx_failed(reason, error.what());
 }
 
@@ -53,8 +55,8 @@ class PageGame {
 public:
     explicit PageGame(PageOptions pageOptions)
         : options(std::move(pageOptions))
-        , store(SAVE_KEY)
-        , platform(options.language)
+        , store(SAVE_KEY, identity.shortName)
+        , platform(identity, RESOURCE_ROOT, options.language)
         , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
         , botInput(platform.Input(), bot)
     {
@@ -62,7 +64,7 @@ public:
         engine::InputSource& input
             = options.autoplay > 0 ? static_cast<engine::InputSource&>(botInput) : platform.Input();
         app = std::make_unique<engine::Application>(engine::Platform { platform.Clock(), input, platform.Renderer(),
-                                                        platform.Audio(), platform.System(), store },
+                                                        platform.Audio(), platform.System(), store, platform.Files() },
             registry, ApplicationOptions());
         bot.onMatch = [this](const SelfPlayBot::MatchSummary& match) {
             std::printf("%s\n", match.Line().c_str());
@@ -74,15 +76,13 @@ public:
     void Start()
     {
         app->Start();
-        vx_started();
-        platform.Run([this] { return Frame(); });
+        platform.Run([this] { return Frame(); }, [this] { return app->GetScene().Time(); });
     }
 
 private:
     engine::ApplicationOptions ApplicationOptions() const
     {
         engine::ApplicationOptions application;
-        application.resourceRoot = RESOURCE_ROOT;
         application.soundExtension = ".mp3";
         GameStart { options.seed, options.noAds, options.debug }.ApplyTo(application);
         application.screenWidth = platform.ScreenWidth();
@@ -116,14 +116,15 @@ private:
     {
         engine::Scene& scene = app->GetScene();
         for (const std::string& problem : audit.Check(scene)) {
-            std::fprintf(
-                stderr, "vellix: frame %llu: %s\n", static_cast<unsigned long long>(scene.Frame()), problem.c_str());
+            std::fprintf(stderr, "%sframe %llu: %s\n", engine::Diagnostics::Prefix().c_str(),
+                static_cast<unsigned long long>(scene.Frame()), problem.c_str());
             ++problems;
         }
         if (audit.IsStuck())
             scene.Quit();
     }
 
+    const engine::AppIdentity identity = GameIdentity::Get();
     PageOptions options;
     engine::WebKeyValueStore store;
     engine::WebPlatform platform;
@@ -155,9 +156,15 @@ void OnPrepared(void*)
 
 int main()
 {
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
+    vx_identify(engine::Diagnostics::Prefix().c_str(), identity.fontFamily.c_str(), identity.fontFile.c_str());
     pageOptions = PageOptions::Parse(engine::WebSystem::PageQuery());
     for (const std::string& problem : pageOptions.problems)
         vx_console_warn(problem.c_str());
-    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, &OnPrepared, nullptr);
+    // The language is chosen once, here, since the page fetches the first
+    // screen's pictures of that language.
+    pageOptions.language = engine::WebSystem::GameLanguage(pageOptions.language);
+    vx_prepare(RESOURCE_ROOT, ONE_TAB_LOCK, pageOptions.language->c_str(), &OnPrepared, nullptr);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Button.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FolderFiles.h"
 #include "engine/core/Image.h"
 #include "engine/core/MemoryKeyValueStore.h"
 #include "engine/core/Text.h"
@@ -103,8 +104,10 @@ private:
     RecordingAudio audio { [] { return 0.0; } };
     RecordingSystem system { [] { return 0.0; } };
     MemoryKeyValueStore store;
+    FolderFiles files { {} };
     ComponentRegistry registry;
-    Application app { Platform { clock, input, renderer, audio, system, store }, registry, ApplicationOptions {} };
+    Application app { Platform { clock, input, renderer, audio, system, store, files }, registry,
+        ApplicationOptions {} };
 };
 
 void BM_Frame(benchmark::State& state)

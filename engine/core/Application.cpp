@@ -5,6 +5,8 @@
 #include "PictureLimit.h"
 #include "RenderBackend.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -14,7 +16,7 @@ Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*s
 Application::Application(Platform platform, const ComponentRegistry& registry, ApplicationOptions options)
     : platform(platform)
     , options(std::move(options))
-    , resources(this->options.resourceRoot, platform.audio, this->options.soundExtension)
+    , resources(platform.files, platform.audio, this->options.soundExtension)
 {
     registry.ResetStatics();
     PictureLimit::ForgetReports();
@@ -36,7 +38,7 @@ void Application::Start() { scene->LoadScene(options.firstScene, options.omitNod
 
 bool Application::RunFrame()
 {
-    double delta = platform.clock.Advance();
+    const double delta = std::min(platform.clock.Advance(), MAX_FRAME_SECONDS);
     InputState input = platform.input.Poll();
     scene->RunFrame(delta, input);
     platform.renderer.Present(scene->BuildDrawList());

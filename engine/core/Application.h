@@ -5,7 +5,6 @@
 #include "Scene.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@ class ComponentRegistry;
 class InputSource;
 class KeyValueStore;
 class RenderBackend;
+class ResourceFiles;
 class SystemServices;
 
 // The pieces a backend hands to the engine at start-up.
@@ -28,10 +28,10 @@ struct Platform {
     AudioBackend& audio;
     SystemServices& system;
     KeyValueStore& store;
+    const ResourceFiles& files;
 };
 
 struct ApplicationOptions {
-    std::filesystem::path resourceRoot;
     std::optional<uint64_t> seed; // none: seeded from entropy
     std::string firstScene = "Scenes/Main";
     std::vector<std::string> omitNodes; // top-level nodes of the first scene to leave out
@@ -49,6 +49,11 @@ struct ApplicationOptions {
 // makes its scene the current one.
 class Application {
 public:
+    // However long a frame took (a stall, a machine under load), it adds at
+    // most this much game time, so the opponent never leaps ahead. Time the
+    // platform slept on a still scene is no stall and passes whole.
+    static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
+
     Application(Platform platform, const ComponentRegistry& registry, ApplicationOptions options);
     ~Application();
 

@@ -7,12 +7,13 @@ namespace engine {
 enum class Stillness { Moving, Still };
 
 // Game time and frame pacing. Headless: exactly 1/60 s a frame. Real: the
-// real time of each frame, at most 1/3 s, nothing while minimised.
+// real time of each frame (the application caps it), nothing while the
+// player is away.
 class FrameClock {
 public:
     virtual ~FrameClock() = default;
     // Called at the start of a frame; answers the seconds of game time that
-    // this frame adds.
+    // passed since the last one.
     virtual double Advance() = 0;
     // Called at the end of a frame: wait (never busy) for the next frame at
     // the requested rate. After a while of still frames the clock may sleep

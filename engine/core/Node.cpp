@@ -1,6 +1,7 @@
 #include "Node.h"
 
 #include "Behaviour.h"
+#include "Diagnostics.h"
 #include "Printable.h"
 #include "Scene.h"
 #include "TemplateError.h"
@@ -114,7 +115,8 @@ void Node::SetParent(Node* newParent)
     if (!newParent)
         newParent = &scene.Root();
     if (!parent || IsInside(*newParent, *this)) {
-        std::cerr << "vellix: cannot move node \"" << Path() << "\" below \"" << newParent->Path() << "\"\n";
+        std::cerr << Diagnostics::Prefix() << "cannot move node \"" << Path() << "\" below \"" << newParent->Path()
+                  << "\"\n";
         return;
     }
     WorldTransform world = WorldTransform::Of(*this);

@@ -1,6 +1,7 @@
 #include "Node.h"
 
 #include "ComponentRegistry.h"
+#include "Diagnostics.h"
 #include "FieldVisitor.h"
 #include "Scene.h"
 
@@ -84,7 +85,8 @@ Node* Node::CopyUnder(Node& newParent, std::vector<std::pair<const Node*, Node*>
         if (!twin)
             twin = scene.Registry().Create(component->TypeName());
         if (!twin) {
-            std::cerr << "vellix: cannot copy component " << component->TypeName() << " of node \"" << Path() << "\"\n";
+            std::cerr << Diagnostics::Prefix() << "cannot copy component " << component->TypeName() << " of node \""
+                      << Path() << "\"\n";
             continue;
         }
         twin->CopyFieldsFrom(*component);

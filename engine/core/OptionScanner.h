@@ -19,7 +19,7 @@ struct BadOption : std::invalid_argument {
 // "--name=VALUE" for an option that takes a value, "--name" alone for one
 // that does not, and "--" ending the options. The game's programs take no
 // other arguments, so a word that is not an option is refused too. Shared by
-// vellix and vellix-sim, so both read and complain alike.
+// the game and its scenario runner, so both read and complain alike.
 class OptionScanner {
 public:
     enum class Takes { Nothing, Value };

@@ -1,5 +1,6 @@
 #include "PictureLimit.h"
 
+#include "Diagnostics.h"
 #include "Printable.h"
 
 #include <iostream>
@@ -20,12 +21,12 @@ std::set<std::string>& Reported()
 
 } // namespace
 
-bool PictureLimit::Admits(const std::filesystem::path& file, int width, int height)
+bool PictureLimit::Admits(const std::string& file, int width, int height)
 {
     if (width <= MAX_SIDE && height <= MAX_SIDE)
         return true;
-    if (Reported().insert(file.string()).second)
-        std::cerr << "vellix: picture " << Printable(file.string()) << " claims " << width << " x " << height
+    if (Reported().insert(file).second)
+        std::cerr << Diagnostics::Prefix() << "picture " << Printable(file) << " claims " << width << " x " << height
                   << " pixels, more than " << MAX_SIDE << " on a side; it is not drawn\n";
     return false;
 }

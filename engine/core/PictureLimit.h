@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -16,9 +16,10 @@ public:
     static constexpr int MAX_SIDE = 8192;
 
     // True when a picture stored at width × height may be used; otherwise
-    // says so on standard error (once per file and application) and answers
-    // false: the picture is not drawn and its rectangle is kept.
-    static bool Admits(const std::filesystem::path& file, int width, int height);
+    // says so on standard error (once per file and application, the file
+    // named as ResourceFiles::Where names it) and answers false: the
+    // picture is not drawn and its rectangle is kept.
+    static bool Admits(const std::string& file, int width, int height);
     // A new application names each refused picture afresh.
     static void ForgetReports();
 };

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "AudioBackend.h"
+#include "ResourceFiles.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,16 +34,22 @@ struct AudioClip {
 // The resource tree: pictures (.png), sounds (.wav, or the kind of file the
 // audio backend plays, such as the browser's .mp3), node templates and
 // scenes (.json), all named by path without extension ("Trumps/s01",
-// "Sounds/bgm_00", "Prefabs/GameManager"). Everything is loaded once and
-// cached, so asking again is cheap. Pictures are not decoded here: only the
-// size is read from the file header; drawing backends decode on first draw.
+// "Sounds/bgm_00", "Prefabs/GameManager"), read through the platform's
+// ResourceFiles. Everything is loaded once and cached, so asking again is
+// cheap. Pictures are not decoded here: only the size is read, from the file
+// header; drawing backends decode on first draw. A tree may list its
+// pictures instead (PICTURE_LIST: {"Trumps/s01": {"width": 140, "height":
+// 200, ...}}): the browser's does, since its pictures are WebP as well as
+// PNG and most of them arrive after the start.
 class Resources {
 public:
-    Resources(std::filesystem::path root, AudioBackend& audio, std::string soundExtension = ".wav");
+    static constexpr const char* PICTURE_LIST = "pictures.json";
+
+    Resources(const ResourceFiles& files, AudioBackend& audio, std::string soundExtension = ".wav");
     ~Resources();
 
-    const std::filesystem::path& Root() const { return root; }
-    std::filesystem::path FilePath(std::string_view resourcePath, std::string_view extension) const;
+    // Where the platform keeps a resource's file, as messages name it.
+    std::string Where(std::string_view resourcePath, std::string_view extension) const;
 
     Picture LoadPicture(std::string_view resourcePath);
     AudioClip LoadClip(std::string_view resourcePath);
@@ -50,17 +57,27 @@ public:
     // is missing or not valid JSON.
     const nlohmann::json& LoadTemplate(std::string_view resourcePath);
 
-    // Where the resource tree is: $VELLIX_RESOURCES, else "resources" next to
-    // the executable, else <prefix>/share/vellix/resources.
-    static std::filesystem::path Locate(const std::filesystem::path& executable);
-
 private:
-    std::filesystem::path root;
+    static std::string FileName(std::string_view resourcePath, std::string_view extension);
+
+    struct ListedSize {
+        int width;
+        int height;
+    };
+    using PictureSizes = std::map<std::string, ListedSize, std::less<>>;
+
+    // The tree's picture list, read at the first picture; none when the tree
+    // has no list. Throws TemplateError naming the list when it is damaged.
+    const std::optional<PictureSizes>& ListedPictures();
+    bool ReadSize(std::string_view resourcePath, const std::string& file, Picture& picture);
+
+    const ResourceFiles& files;
     AudioBackend& audio;
     std::string soundExtension;
     std::map<std::string, Picture, std::less<>> pictures;
     std::map<std::string, AudioClip, std::less<>> clips;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templates;
+    std::optional<std::optional<PictureSizes>> listedPictures;
 };
 
 } // namespace engine

@@ -53,8 +53,8 @@ Node* Scene::CreateNode(std::string name, Node* parent)
 Node* Scene::Instantiate(std::string_view templatePath, Node* parent)
 {
     const nlohmann::json& tree = services.resources.LoadTemplate(templatePath);
-    Node* made = TemplateLoader::Build(
-        *this, tree, parent ? *parent : *root, services.resources.FilePath(templatePath, ".json").string());
+    Node* made
+        = TemplateLoader::Build(*this, tree, parent ? *parent : *root, services.resources.Where(templatePath, ".json"));
     RunCreationSteps(*made);
     return made;
 }
@@ -62,8 +62,8 @@ Node* Scene::Instantiate(std::string_view templatePath, Node* parent)
 void Scene::LoadScene(std::string_view scenePath, const std::vector<std::string>& omit, const std::string& overrides)
 {
     const nlohmann::json& file = services.resources.LoadTemplate(scenePath);
-    std::vector<Node*> made = TemplateLoader::BuildScene(
-        *this, file, omit, overrides, services.resources.FilePath(scenePath, ".json").string());
+    std::vector<Node*> made
+        = TemplateLoader::BuildScene(*this, file, omit, overrides, services.resources.Where(scenePath, ".json"));
     for (Node* node : made)
         RunCreationSteps(*node);
 }

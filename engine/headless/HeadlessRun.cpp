@@ -17,7 +17,7 @@ std::filesystem::path ResourceRootFor(const HeadlessOptions& options)
     if (!options.resourceRoot.empty())
         return options.resourceRoot;
     std::error_code error;
-    return Resources::Locate(std::filesystem::read_symlink("/proc/self/exe", error));
+    return FolderFiles::BesideProgram(std::filesystem::read_symlink("/proc/self/exe", error));
 }
 
 } // namespace
@@ -27,6 +27,7 @@ HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions opti
     , input(options.screenWidth, options.screenHeight)
     , audio([this] { return app ? app->GetScene().Time() : 0.0; })
     , system([this] { return app ? app->GetScene().Time() : 0.0; })
+    , files(ResourceRootFor(options))
     , store(options.store)
 {
     if (!store) {
@@ -38,7 +39,6 @@ HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions opti
     system.SetIdentifier(options.identifier);
 
     ApplicationOptions appOptions;
-    appOptions.resourceRoot = ResourceRootFor(options);
     appOptions.seed = options.seed;
     appOptions.firstScene = options.firstScene;
     appOptions.omitNodes = options.omitNodes;
@@ -46,7 +46,7 @@ HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions opti
     appOptions.screenWidth = options.screenWidth;
     appOptions.screenHeight = options.screenHeight;
     app = std::make_unique<Application>(
-        Platform { clock, input, renderer, audio, system, *store }, registry, std::move(appOptions));
+        Platform { clock, input, renderer, audio, system, *store, files }, registry, std::move(appOptions));
     app->Start();
 }
 

@@ -6,6 +6,7 @@
 #include "RecordingSystem.h"
 #include "ScriptedInput.h"
 #include "engine/core/Application.h"
+#include "engine/core/FolderFiles.h"
 #include "engine/core/KeyValueStore.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,7 +20,7 @@ namespace engine {
 class ComponentRegistry;
 
 struct HeadlessOptions {
-    std::filesystem::path resourceRoot; // empty: Resources::Locate of the running binary
+    std::filesystem::path resourceRoot; // empty: the tree beside the running binary (a build's)
     uint64_t seed = 1;
     std::string language = "en";
     std::string version = "1.0.0";
@@ -34,7 +35,7 @@ struct HeadlessOptions {
 };
 
 // A whole application on the headless backend, with the pointer driven in
-// world points. What unit tests, scenario tests and vellix-sim use.
+// world points. What unit tests, scenario tests and the scenario runner use.
 // Same seed, same calls: the same run, byte for byte.
 class HeadlessRun {
 public:
@@ -84,6 +85,7 @@ private:
     NullRenderer renderer;
     RecordingAudio audio;
     RecordingSystem system;
+    FolderFiles files;
     std::unique_ptr<KeyValueStore> ownedStore;
     KeyValueStore* store;
     std::unique_ptr<Application> app;

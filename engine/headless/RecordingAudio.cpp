@@ -1,12 +1,14 @@
 #include "RecordingAudio.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
+#include "engine/core/ResourceFiles.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
+#include <istream>
 #include <optional>
 
 namespace engine {
@@ -25,11 +27,11 @@ uint32_t ReadLittle(const std::array<unsigned char, 8>& bytes, size_t offset, si
 // its "data" chunk divided by the byte rate of its "fmt " chunk. A data
 // chunk that claims more bytes than the file holds (a truncated file) counts
 // only what is there. Nothing when the file is missing or not a WAV.
-std::optional<double> WavLength(const std::string& filePath)
+std::optional<double> WavLength(std::istream* opened)
 {
-    std::ifstream file(filePath, std::ios::binary);
-    if (!file)
+    if (!opened || !*opened)
         return std::nullopt;
+    std::istream& file = *opened;
     file.seekg(0, std::ios::end);
     const std::streamoff fileSize = file.tellg();
     file.seekg(0);
@@ -72,16 +74,17 @@ RecordingAudio::RecordingAudio(std::function<double()> now)
 {
 }
 
-ClipId RecordingAudio::LoadClip(const std::string& filePath)
+ClipId RecordingAudio::LoadClip(const ResourceFiles& files, const std::string& path)
 {
-    if (auto known = clipsByFile.find(filePath); known != clipsByFile.end())
+    const std::string where = files.Where(path);
+    if (auto known = clipsByFile.find(where); known != clipsByFile.end())
         return known->second;
-    const std::optional<double> length = WavLength(filePath);
+    const std::optional<double> length = WavLength(files.Open(path).get());
     const ClipId id = length ? AddClip(*length) : 0;
     if (!length)
-        std::cerr << "vellix: sound " << Printable(filePath)
+        std::cerr << Diagnostics::Prefix() << "sound " << Printable(where)
                   << " cannot be read (no WAV file with a length); it plays as silence\n";
-    clipsByFile.emplace(filePath, id);
+    clipsByFile.emplace(where, id);
     return id;
 }
 

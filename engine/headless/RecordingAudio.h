@@ -26,7 +26,7 @@ public:
 
     explicit RecordingAudio(std::function<double()> now);
 
-    ClipId LoadClip(const std::string& filePath) override;
+    ClipId LoadClip(const ResourceFiles& files, const std::string& path) override;
     double ClipLength(ClipId clip) const override;
     VoiceId CreateVoice(VoiceKind kind) override;
     void Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string& resourcePath) override;

@@ -1,7 +1,10 @@
 #include "SdlAudio.h"
 
 #include "AlsaMute.h"
+#include "SdlStreamRw.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
+#include "engine/core/ResourceFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +31,13 @@ SdlAudio::SdlAudio()
         opened = OpenDevice();
     }
     if (!opened) {
-        std::fprintf(stderr, "vellix: no sound device (%s); the game plays silently\n", SDL_GetError());
+        std::fprintf(
+            stderr, "%sno sound device (%s); the game plays silently\n", Diagnostics::Prefix().c_str(), SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
-            std::fprintf(stderr, "vellix: not even a silent sound device (%s); sound is off\n", SDL_GetError());
+            std::fprintf(stderr, "%snot even a silent sound device (%s); sound is off\n", Diagnostics::Prefix().c_str(),
+                SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
@@ -78,19 +83,17 @@ const char* SdlAudio::DriverName() const
     return name ? name : "none";
 }
 
-ClipId SdlAudio::LoadClip(const std::string& filePath)
+ClipId SdlAudio::LoadClip(const ResourceFiles& files, const std::string& path)
 {
     if (!open)
         return 0;
     // The file is closed here, not by the mixer: SDL_mixer 2.6 forgets to
     // close it when the data is no sound it knows.
-    SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
-    ChunkPtr chunk(file ? Mix_LoadWAV_RW(file, 0) : nullptr);
-    if (file)
-        SDL_RWclose(file);
+    const RwPtr file = SdlStreamRw::Wrap(files.Open(path));
+    ChunkPtr chunk(file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr);
     if (!chunk) {
-        std::fprintf(stderr, "vellix: sound %s cannot be read (%s); it plays as silence\n", Printable(filePath).c_str(),
-            Mix_GetError());
+        std::fprintf(stderr, "%ssound %s cannot be read (%s); it plays as silence\n", Diagnostics::Prefix().c_str(),
+            Printable(files.Where(path)).c_str(), Mix_GetError());
         return 0;
     }
     clips.push_back(std::move(chunk));

@@ -20,7 +20,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    ClipId LoadClip(const std::string& filePath) override;
+    ClipId LoadClip(const ResourceFiles& files, const std::string& path) override;
     double ClipLength(ClipId clip) const override;
     VoiceId CreateVoice(VoiceKind kind) override;
     void Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string& resourcePath) override;

@@ -42,7 +42,7 @@ double SdlClock::Advance()
     }
     const double elapsed = std::chrono::duration<double>(now - frameStart).count();
     frameStart = now;
-    return std::min(elapsed, MAX_FRAME_SECONDS);
+    return elapsed;
 }
 
 // A frame that vsync already held for most of its period needs no sleep; a
@@ -71,8 +71,8 @@ double SdlClock::Pace(int targetFrameRate, Stillness stillness)
 }
 
 // The next frame starts at once, and its own length is counted from the
-// moment the sleep ended: the sleep itself is handed back whole, beyond the
-// cap a stall gets.
+// moment the sleep ended: the sleep itself is handed back whole, apart from
+// the frame's time, which the application caps as a stall.
 double SdlClock::SleepUntilInput()
 {
     const Clock::time_point start = Clock::now();

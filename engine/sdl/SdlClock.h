@@ -11,8 +11,7 @@ class SdlInput;
 class SdlRenderer;
 
 // Real time for the frame loop. Each frame adds the real time since the
-// previous one, at most 1/3 s (a stall must not make the opponent leap
-// ahead). While the player is away (the window minimised, or another window
+// previous one (the application caps a stall). While the player is away (the window minimised, or another window
 // holding the keyboard focus) the loop sleeps until the player is back, with
 // the sound paused, and that time never becomes game time: a phone game
 // stops in the background, and the opponent must not play on while nobody
@@ -26,7 +25,6 @@ class SdlRenderer;
 // time follows the real clock through it, whatever its length.
 class SdlClock : public FrameClock {
 public:
-    static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
     static constexpr int QUIET_FRAMES = 15; // a quarter of a second at 60 frames a second
     // Only input can end stillness, so this is a safety net, not a pace: a
     // still screen is looked at again this often even without an event, so

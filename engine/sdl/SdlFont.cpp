@@ -1,5 +1,7 @@
 #include "SdlFont.h"
 
+#include "engine/core/Diagnostics.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
@@ -15,18 +17,20 @@ constexpr int INITIAL_PIXEL_SIZE = 32;
 SdlFont::SdlFont()
 {
     if (TTF_Init() != 0) {
-        std::fprintf(stderr, "vellix: the font library cannot start (%s); texts are not drawn\n", TTF_GetError());
+        std::fprintf(stderr, "%sthe font library cannot start (%s); texts are not drawn\n",
+            Diagnostics::Prefix().c_str(), TTF_GetError());
         return;
     }
     const Face face = FindJapaneseFace();
     if (face.file.empty()) {
-        std::fprintf(stderr, "vellix: no font found through fontconfig; texts are not drawn\n");
+        std::fprintf(
+            stderr, "%sno font found through fontconfig; texts are not drawn\n", Diagnostics::Prefix().c_str());
         return;
     }
     font = TTF_OpenFontIndex(face.file.c_str(), INITIAL_PIXEL_SIZE, face.index);
     if (!font) {
-        std::fprintf(
-            stderr, "vellix: font %s cannot be opened (%s); texts are not drawn\n", face.file.c_str(), TTF_GetError());
+        std::fprintf(stderr, "%sfont %s cannot be opened (%s); texts are not drawn\n", Diagnostics::Prefix().c_str(),
+            face.file.c_str(), TTF_GetError());
         return;
     }
     pixelSize = INITIAL_PIXEL_SIZE;
@@ -63,7 +67,8 @@ SdlFont::Face SdlFont::FindJapaneseFace()
         }
         FcCharSet* charset = nullptr;
         if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && !FcCharSetHasChar(charset, 0x3042))
-            std::fprintf(stderr, "vellix: font %s has no Japanese (install fonts-noto-cjk)\n", face.file.c_str());
+            std::fprintf(stderr, "%sfont %s has no Japanese (install fonts-noto-cjk)\n", Diagnostics::Prefix().c_str(),
+                face.file.c_str());
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);

@@ -19,9 +19,13 @@ struct SdlTextureDeleter {
 struct SdlChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
+struct SdlRwDeleter {
+    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlChunkDeleter>;
+using RwPtr = std::unique_ptr<SDL_RWops, SdlRwDeleter>;
 
 } // namespace engine

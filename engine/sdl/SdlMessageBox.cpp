@@ -1,7 +1,5 @@
 #include "SdlMessageBox.h"
 
-#include "SdlPlatform.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,13 +11,14 @@ namespace engine {
 
 namespace {
 
+// Each text follows the application's name.
 struct Wording {
     const char* alreadyRunning;
     const char* stopped; // the reason follows on a paragraph of its own
 };
 
-constexpr Wording ENGLISH { "Vellix is already running.", "Vellix had to stop:" };
-constexpr Wording JAPANESE { "Vellix はすでに起動しています。", "Vellix は次の理由で終了しました。" };
+constexpr Wording ENGLISH { " is already running.", " had to stop:" };
+constexpr Wording JAPANESE { " はすでに起動しています。", " は次の理由で終了しました。" };
 constexpr const char* LOCALE_CHARACTER_VARIABLES[] = { "LC_ALL", "LC_CTYPE", "LANG" };
 constexpr const char* UTF8_LOCALE = "C.UTF-8";
 // SDL's dialog is as wide as its longest line: a reason is broken into
@@ -65,21 +64,24 @@ bool SdlMessageBox::CanShow(const char* display, const char* waylandDisplay, con
     return IsSet(display) || IsSet(waylandDisplay);
 }
 
-void SdlMessageBox::ShowAlreadyRunning(const std::string& language) { Show(AlreadyRunningText(language)); }
-
-void SdlMessageBox::ShowStopped(const std::string& language, const std::string& reason)
+void SdlMessageBox::ShowAlreadyRunning(const std::string& name, const std::string& language)
 {
-    Show(StoppedText(language, reason));
+    Show(name, AlreadyRunningText(name, language));
 }
 
-std::string SdlMessageBox::AlreadyRunningText(const std::string& language)
+void SdlMessageBox::ShowStopped(const std::string& name, const std::string& language, const std::string& reason)
 {
-    return WordingFor(language).alreadyRunning;
+    Show(name, StoppedText(name, language, reason));
 }
 
-std::string SdlMessageBox::StoppedText(const std::string& language, const std::string& reason)
+std::string SdlMessageBox::AlreadyRunningText(const std::string& name, const std::string& language)
 {
-    return std::string(WordingFor(language).stopped) + "\n\n" + Wrapped(Sentence(reason), REASON_COLUMNS);
+    return name + WordingFor(language).alreadyRunning;
+}
+
+std::string SdlMessageBox::StoppedText(const std::string& name, const std::string& language, const std::string& reason)
+{
+    return name + WordingFor(language).stopped + "\n\n" + Wrapped(Sentence(reason), REASON_COLUMNS);
 }
 
 // "ja_JP.UTF-8", "en_US.utf8@euro": the character set is between the dot
@@ -106,13 +108,13 @@ bool SdlMessageBox::IsUtf8Locale(const PosixLocale::Variable& variable)
 // before (and without) the game's window. Its X11 dialog draws the text in
 // the locale of the environment, which must be UTF-8 for Japanese; the
 // process ends after the dialog, so the locale is simply set for it.
-void SdlMessageBox::Show(const std::string& text)
+void SdlMessageBox::Show(const std::string& name, const std::string& text)
 {
     if (!CanShow(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER")))
         return;
     if (!IsAscii(text) && !IsUtf8Locale([](const char* name) { return std::getenv(name); }))
         setenv("LC_ALL", UTF8_LOCALE, 1);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, APPLICATION_NAME, text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, name.c_str(), text.c_str(), nullptr);
 }
 
 // The stderr line "the save file ... cannot be read" begins a sentence in a

@@ -2,8 +2,10 @@
 
 #include "SdlPngReader.h"
 #include "SdlSurfaces.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/PictureLimit.h"
 #include "engine/core/Printable.h"
+#include "engine/core/ResourceFiles.h"
 
 #include <SDL_image.h>
 
@@ -29,9 +31,9 @@ SDL_Point ShownSize(SDL_Point stored, int width, int height)
 
 } // namespace
 
-SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, std::filesystem::path resourceRoot, TintMode mode)
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const ResourceFiles& files, TintMode mode)
     : renderer(renderer)
-    , root(std::move(resourceRoot))
+    , files(files)
     , mode(mode)
 {
 }
@@ -66,10 +68,10 @@ SdlPictureCache::Source& SdlPictureCache::SourceFor(const std::string& path, int
 
 void SdlPictureCache::Decode(const std::string& path, Source& source, int width, int height)
 {
-    const std::filesystem::path file = root / (path + ".png");
-    SdlPngReader png(file);
+    const std::string file = path + ".png";
+    SdlPngReader png(files.Open(file));
     if (const std::optional<SDL_Point> stored = png.Size();
-        stored && !PictureLimit::Admits(file, stored->x, stored->y)) {
+        stored && !PictureLimit::Admits(files.Where(file), stored->x, stored->y)) {
         source.missing = true;
         return;
     }
@@ -77,8 +79,8 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
     if (source.missing)
         return;
     if (!kept) {
-        std::fprintf(stderr, "vellix: picture %s cannot be read (%s); it is not drawn\n",
-            Printable(file.string()).c_str(), IMG_GetError());
+        std::fprintf(stderr, "%spicture %s cannot be read (%s); it is not drawn\n", Diagnostics::Prefix().c_str(),
+            Printable(files.Where(file)).c_str(), IMG_GetError());
         source.missing = true;
         return;
     }
@@ -94,7 +96,7 @@ void SdlPictureCache::Decode(const std::string& path, Source& source, int width,
 }
 
 SurfacePtr SdlPictureCache::LoadAtShownSize(
-    SdlPngReader& png, const std::filesystem::path& file, int width, int height, Source& source)
+    SdlPngReader& png, const std::string& file, int width, int height, Source& source)
 {
     if (const std::optional<SDL_Point> stored = png.Size()) {
         source.nativeWidth = stored->x;
@@ -106,10 +108,10 @@ SurfacePtr SdlPictureCache::LoadAtShownSize(
     }
     // What libpng could not read row by row (an interlaced PNG, another
     // format under the name) is decoded whole, and its size judged after.
-    SurfacePtr full = SdlSurfaces::Load(file);
+    SurfacePtr full = SdlSurfaces::Load(files.Open(file));
     if (!full)
         return nullptr;
-    if (!PictureLimit::Admits(file, full->w, full->h)) {
+    if (!PictureLimit::Admits(files.Where(file), full->w, full->h)) {
         source.missing = true;
         return nullptr;
     }

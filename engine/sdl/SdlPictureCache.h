@@ -6,13 +6,13 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 
 namespace engine {
 
+class ResourceFiles;
 class SdlPngReader;
 
 // How a renderer tints pictures. With a GPU (or Mesa) behind it, colour
@@ -30,7 +30,8 @@ enum class TintMode { ColorMod, BakedCopies };
 // background) is copied without blending at all.
 class SdlPictureCache {
 public:
-    SdlPictureCache(SDL_Renderer* renderer, std::filesystem::path resourceRoot, TintMode mode);
+    // `files` outlives the cache.
+    SdlPictureCache(SDL_Renderer* renderer, const ResourceFiles& files, TintMode mode);
 
     struct Drawable {
         SDL_Texture* texture = nullptr; // nullptr: nothing to draw (missing picture)
@@ -61,12 +62,11 @@ private:
     // The file decoded at the size it is shown, never above its stored size;
     // also notes the stored size in `source`, and marks it missing when the
     // picture is larger than the game takes.
-    static SurfacePtr LoadAtShownSize(
-        SdlPngReader& png, const std::filesystem::path& file, int width, int height, Source& source);
+    SurfacePtr LoadAtShownSize(SdlPngReader& png, const std::string& file, int width, int height, Source& source);
     SDL_Texture* Variant(const std::string& path, Source& source, int width, int height, Color tint, uint64_t frame);
 
     SDL_Renderer* renderer;
-    std::filesystem::path root;
+    const ResourceFiles& files;
     TintMode mode;
     std::map<std::string, Source, std::less<>> sources;
     FrameCache<VariantKey, TexturePtr> variants;

@@ -1,12 +1,13 @@
 #include "SdlPlatform.h"
 
-#include "InstanceSocket.h"
 #include "SdlAudio.h"
 #include "SdlClock.h"
 #include "SdlInput.h"
 #include "SdlRenderer.h"
 #include "SdlSystem.h"
 #include "SdlWindow.h"
+#include "engine/core/FolderFiles.h"
+#include "engine/desktop/InstanceSocket.h"
 
 namespace engine {
 
@@ -43,13 +44,14 @@ RendererKind ChooseRenderer(const std::string& name)
 // device does not delay the first picture.
 struct SdlPlatform::Impl {
     explicit Impl(const SdlOptions& options)
-        : kind(ChooseRenderer(options.renderer))
+        : files(options.resourceRoot)
+        , kind(ChooseRenderer(options.renderer))
         , windowState(options.windowStateFile)
-        , window(options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
-              options.resourceRoot / "Icons" / "vellix_64.png", windowState.Load())
-        , renderer(window, kind, options.resourceRoot)
+        , window(options.identity, options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
+              options.windowIcon.empty() ? nullptr : files.Open(options.windowIcon), windowState.Load())
+        , renderer(window, kind, files)
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
-        , system(options.language)
+        , system(options.language, options.identity)
         , clock(input, audio, renderer)
         , instanceSocket(options.instanceSocket, [this] { input.CallWindowForward(); })
     {
@@ -81,6 +83,7 @@ struct SdlPlatform::Impl {
         windowState.Save(window.Placement());
     }
 
+    FolderFiles files;
     RendererKind kind;
     WindowStateFile windowState;
     SdlWindow window;
@@ -96,13 +99,13 @@ struct SdlPlatform::Impl {
 // The hints are read when the video and sound subsystems start. A card game
 // played with the pointer leaves the screen saver to the desktop (SDL would
 // hold it off for as long as the window is open), and wherever the desktop
-// names the game, in the sound mixer or a list of programs, it says "Vellix"
-// rather than SDL's "My SDL application".
+// names the game, in the sound mixer or a list of programs, it says the
+// game's name rather than SDL's "My SDL application".
 SdlPlatform::SdlPlatform(const SdlOptions& options)
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, APPLICATION_NAME);
+    SDL_SetHint(SDL_HINT_APP_NAME, options.identity.name.c_str());
     impl = std::make_unique<Impl>(options);
 }
 
@@ -119,6 +122,7 @@ InputSource& SdlPlatform::Input() { return impl->input; }
 RenderBackend& SdlPlatform::Renderer() { return impl->renderer; }
 AudioBackend& SdlPlatform::Audio() { return impl->audio; }
 SystemServices& SdlPlatform::System() { return impl->system; }
+const ResourceFiles& SdlPlatform::Files() const { return impl->files; }
 int SdlPlatform::ScreenWidth() const { return impl->renderer.ScreenWidth(); }
 int SdlPlatform::ScreenHeight() const { return impl->renderer.ScreenHeight(); }
 std::string SdlPlatform::RendererName() const { return impl->renderer.Name(); }

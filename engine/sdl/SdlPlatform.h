@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/AudioBackend.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/InputSource.h"
 #include "engine/core/RenderBackend.h"
+#include "engine/core/ResourceFiles.h"
 #include "engine/core/SystemServices.h"
 
 #include <filesystem>
@@ -14,23 +16,22 @@
 
 namespace engine {
 
-// How the desktop names the game: the window's title, the sound stream, the
-// dialogs.
-inline constexpr const char* APPLICATION_NAME = "Vellix";
-
 struct SdlOptions {
+    // The window's title and shape, the sound stream's name, the version.
+    AppIdentity identity;
     std::filesystem::path resourceRoot; // where "Trumps/s01" etc. are found
+    std::string windowIcon; // the icon's picture in the tree ("Icons/x_64.png"); empty: none
     std::string renderer; // "", "opengl" or "software"; "" picks the default
     std::optional<std::string> language; // --lang: "ja" or "en"
     std::filesystem::path screenshotFile; // --screenshot FILE
     int screenshotFrames = 0; // --frames N: write it after N frames, then quit
-    int windowWidth = 0; // 0: as remembered, else 9:16 at about 85 % of the display's usable height
+    int windowWidth = 0; // 0: as remembered, else the design's shape at about 85 % of the display's usable height
     int windowHeight = 0;
     // Where the window's size, place and full screen are remembered between
-    // runs (WindowStateFile::DefaultFile()); empty: nothing is remembered.
+    // runs (WindowStateFile::DefaultFile); empty: nothing is remembered.
     std::filesystem::path windowStateFile;
     // Where a second start of the game knocks to bring this window forward
-    // (InstanceSocket::In(the data directory)); empty: nowhere.
+    // (InstanceSocket::In the data directory); empty: nowhere.
     std::filesystem::path instanceSocket;
 };
 
@@ -57,6 +58,8 @@ public:
     RenderBackend& Renderer();
     AudioBackend& Audio();
     SystemServices& System();
+    // The resource tree's files, from the folder `resourceRoot` names.
+    const ResourceFiles& Files() const;
 
     // The game's screen: the window's drawable size at start, in pixels.
     int ScreenWidth() const;

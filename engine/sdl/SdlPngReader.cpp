@@ -5,7 +5,6 @@
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace engine {
@@ -15,6 +14,13 @@ namespace {
 // A broken file is the caller's to report: libpng only jumps back.
 void JumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Quiet(png_structp, png_const_charp) { }
+
+void ReadFromStream(png_structp png, png_bytep into, png_size_t length)
+{
+    auto& in = *static_cast<std::istream*>(png_get_io_ptr(png));
+    if (!in.read(reinterpret_cast<char*>(into), std::streamsize(length)))
+        png_error(png, "the file ends before the picture");
+}
 
 // Sums the stored RGBA rows that fall on one output row, column by column,
 // and writes their alpha-weighted average as ARGB8888.
@@ -67,8 +73,8 @@ private:
 
 } // namespace
 
-SdlPngReader::SdlPngReader(const std::filesystem::path& path)
-    : file(std::fopen(path.c_str(), "rb"))
+SdlPngReader::SdlPngReader(std::unique_ptr<std::istream> stream)
+    : file(std::move(stream))
 {
     if (!file)
         return;
@@ -82,8 +88,6 @@ SdlPngReader::~SdlPngReader()
 {
     if (png)
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    if (file)
-        std::fclose(file);
 }
 
 // Reads the header and asks for 8-bit RGBA rows whatever is stored; false
@@ -93,7 +97,7 @@ bool SdlPngReader::ReadHeader()
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_init_io(png, file);
+    png_set_read_fn(png, file.get(), ReadFromStream);
     png_read_info(png, info);
     png_set_expand(png);
     png_set_strip_16(png);

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <istream>
+#include <memory>
 #include <optional>
 
 // libpng's own records, declared here so that only our source needs png.h.
@@ -14,14 +14,15 @@ struct png_info_def;
 
 namespace engine {
 
-// A PNG file read a row at a time with libpng. A full-screen picture shown
+// A PNG file (a stream from ResourceFiles) read a row at a time with libpng. A full-screen picture shown
 // in a small window is averaged down while it is read, so it never lies in
 // memory at its stored size (a 1080 × 1920 title would be 8 MB at once, on
 // top of everything the table already holds). The header is read on
 // opening, so the size is known before anything is decoded.
 class SdlPngReader {
 public:
-    explicit SdlPngReader(const std::filesystem::path& file);
+    // nullptr: no such file.
+    explicit SdlPngReader(std::unique_ptr<std::istream> file);
     ~SdlPngReader();
     SdlPngReader(const SdlPngReader&) = delete;
     SdlPngReader& operator=(const SdlPngReader&) = delete;
@@ -41,7 +42,7 @@ private:
     bool ReadRow(unsigned char* row);
     bool RowByRowRgba() const;
 
-    FILE* file = nullptr;
+    std::unique_ptr<std::istream> file;
     png_struct_def* png = nullptr;
     png_info_def* info = nullptr;
     bool readable = false; // the header was read

@@ -3,6 +3,7 @@
 #include "SdlPlatform.h"
 #include "SdlSurfaces.h"
 #include "SdlWindow.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/ItemPlacement.h"
 #include "engine/core/Printable.h"
 
@@ -27,13 +28,12 @@ float Nudged(int pixel) { return float(pixel) + (pixel < 0 ? -PIXEL_NUDGE : PIXE
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, std::filesystem::path resourceRoot)
+SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files)
 {
     Create(window.Raw(), wanted);
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     SDL_RenderSetLogicalSize(renderer, screenWidth, screenHeight);
-    pictures.emplace(
-        renderer, std::move(resourceRoot), kind == RendererKind::OpenGl ? TintMode::ColorMod : TintMode::BakedCopies);
+    pictures.emplace(renderer, files, kind == RendererKind::OpenGl ? TintMode::ColorMod : TintMode::BakedCopies);
     texts.emplace(renderer);
 }
 
@@ -55,7 +55,8 @@ void SdlRenderer::Create(SDL_Window* window, RendererKind wanted)
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer)
-            std::fprintf(stderr, "vellix: no OpenGL renderer (%s); drawing in software\n", SDL_GetError());
+            std::fprintf(stderr, "%sno OpenGL renderer (%s); drawing in software\n", Diagnostics::Prefix().c_str(),
+                SDL_GetError());
     }
     if (!renderer) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -199,7 +200,7 @@ void SdlRenderer::WriteScreenshot()
     SurfacePtr picture = ReadWindow();
     const std::string failure = picture ? SdlSurfaces::SavePng(*picture, screenshotFile) : SDL_GetError();
     if (!failure.empty())
-        std::fprintf(stderr, "vellix: the screenshot %s cannot be written (%s)\n",
+        std::fprintf(stderr, "%sthe screenshot %s cannot be written (%s)\n", Diagnostics::Prefix().c_str(),
             Printable(screenshotFile.string()).c_str(), failure.c_str());
     screenshotFile.clear();
     if (onScreenshotDone)

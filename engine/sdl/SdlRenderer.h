@@ -27,8 +27,9 @@ class SdlRenderer : public RenderBackend {
 public:
     // Asks for `wanted`; when OpenGL cannot be had (an X server without GLX)
     // it falls back to the software renderer. Throws DisplayError when no
-    // renderer at all can be made.
-    SdlRenderer(SdlWindow& window, RendererKind wanted, std::filesystem::path resourceRoot);
+    // renderer at all can be made. The pictures come from `files`, which
+    // outlives the renderer.
+    SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

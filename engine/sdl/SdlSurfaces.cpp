@@ -1,5 +1,7 @@
 #include "SdlSurfaces.h"
 
+#include "SdlStreamRw.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -25,9 +27,14 @@ size_t PngBound(const SDL_Surface& surface)
 
 } // namespace
 
-SurfacePtr SdlSurfaces::Load(const std::filesystem::path& file)
+SurfacePtr SdlSurfaces::Load(std::unique_ptr<std::istream> file)
 {
-    SurfacePtr decoded(IMG_Load(file.c_str()));
+    const RwPtr stream = SdlStreamRw::Wrap(std::move(file));
+    if (!stream) {
+        SDL_SetError("there is no such file");
+        return nullptr;
+    }
+    SurfacePtr decoded(IMG_Load_RW(stream.get(), 0));
     if (!decoded)
         return nullptr;
     if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888)

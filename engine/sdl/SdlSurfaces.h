@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -17,8 +19,9 @@ namespace engine {
 // without per-draw colour modulation, which is what makes it fast enough.
 class SdlSurfaces {
 public:
-    // The file decoded as ARGB8888; nullptr when it is missing or broken.
-    static SurfacePtr Load(const std::filesystem::path& file);
+    // The file decoded as ARGB8888, whatever kind of picture it holds;
+    // nullptr when it is missing (no stream) or broken.
+    static SurfacePtr Load(std::unique_ptr<std::istream> file);
     // Writes the surface as a PNG file; answers why it could not, or an
     // empty text once every byte is on its way to the disk.
     static std::string SavePng(SDL_Surface& surface, const std::filesystem::path& file);

@@ -10,16 +10,18 @@
 
 namespace engine {
 
-SdlSystem::SdlSystem(std::optional<std::string> languageOverride)
+SdlSystem::SdlSystem(std::optional<std::string> languageOverride, const AppIdentity& identity)
     : language(languageOverride ? *languageOverride : PosixLocale::Language())
+    , version(identity.version)
+    , identifier(identity.identifier)
 {
 }
 
 std::string SdlSystem::SystemLanguage() const { return language; }
 
-std::string SdlSystem::AppVersion() const { return VELLIX_VERSION; }
+std::string SdlSystem::AppVersion() const { return version; }
 
-std::string SdlSystem::AppIdentifier() const { return VELLIX_APP_ID; }
+std::string SdlSystem::AppIdentifier() const { return identifier; }
 
 // SDL hands the address to xdg-open as one argument, without a shell. It can
 // only tell whether the opener started, so a failure is not reported.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/SystemServices.h"
 
 #include <optional>
@@ -8,14 +9,14 @@
 namespace engine {
 
 // The operating system as the game sees it: the language of the locale
-// (PosixLocale, or the --lang choice), the build's version and identifier,
+// (PosixLocale, or the --lang choice), the application's version and identifier,
 // the desktop's URL opener, the local clock and the game's console lines.
 // A desktop has no share sheet (a share opens the post's address), keeps no
 // screen on (the screen saver runs as the desktop is set up) and does not
 // vibrate.
 class SdlSystem : public SystemServices {
 public:
-    explicit SdlSystem(std::optional<std::string> languageOverride);
+    SdlSystem(std::optional<std::string> languageOverride, const AppIdentity& identity);
 
     std::string SystemLanguage() const override;
     std::string AppVersion() const override;
@@ -29,6 +30,8 @@ public:
 
 private:
     std::string language;
+    std::string version;
+    std::string identifier;
 };
 
 } // namespace engine

@@ -2,12 +2,12 @@
 
 #include "SdlHandles.h"
 #include "SdlPlatform.h"
+#include "SdlSurfaces.h"
 #include "WindowFit.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -19,8 +19,7 @@ namespace engine {
 namespace {
 
 constexpr float DEFAULT_HEIGHT_SHARE = 0.85f;
-constexpr int DEFAULT_ASPECT_WIDTH = 9;
-constexpr int DEFAULT_ASPECT_HEIGHT = 16;
+constexpr int SMALLEST_SHARE = 4; // the smallest window: a quarter of the design size
 constexpr const char* NO_DISPLAY = "no display found (DISPLAY is not set or the X server cannot be reached)";
 
 SDL_Rect UsableBounds(int display)
@@ -33,8 +32,10 @@ SDL_Rect UsableBounds(int display)
 
 } // namespace
 
-SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
-    std::optional<WindowPlacement> remembered)
+SdlWindow::SdlWindow(const AppIdentity& identity, int width, int height, bool forOpenGl,
+    std::unique_ptr<std::istream> icon, std::optional<WindowPlacement> remembered)
+    : shape { identity.designWidth, identity.designHeight }
+    , minimum { identity.designWidth / SMALLEST_SHARE, identity.designHeight / SMALLEST_SHARE }
 {
     PassOverUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -45,13 +46,14 @@ SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesyste
         Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (forOpenGl)
             flags |= SDL_WINDOW_OPENGL;
-        window = SDL_CreateWindow(APPLICATION_NAME, place.x, place.y, place.w, place.h, flags);
+        const char* title = identity.name.c_str();
+        window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
         if (!window && forOpenGl) // no OpenGL here: the renderer will draw in software
-            window = SDL_CreateWindow(APPLICATION_NAME, place.x, place.y, place.w, place.h, flags & ~SDL_WINDOW_OPENGL);
+            window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags & ~SDL_WINDOW_OPENGL);
         if (!window)
             throw DisplayError(std::string("the window cannot be opened (") + SDL_GetError() + ")");
         // A window made smaller on purpose (the tests' 90 x 160) keeps its size.
-        SDL_SetWindowMinimumSize(window, std::min(place.w, MIN_WIDTH), std::min(place.h, MIN_HEIGHT));
+        SDL_SetWindowMinimumSize(window, std::min(place.w, minimum.width), std::min(place.h, minimum.height));
         SDL_SetWindowMaximumSize(window, MAX_SIDE, MAX_SIDE);
     } catch (...) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -59,7 +61,7 @@ SdlWindow::SdlWindow(int width, int height, bool forOpenGl, const std::filesyste
     }
     windowed = CurrentPlace();
     fullscreenOnShow = remembered && remembered->fullscreen && (width <= 0 || height <= 0);
-    SetIcon(iconFile);
+    SetIcon(std::move(icon));
     // Added before the renderer's own watch, so this one runs first.
     SDL_AddEventWatch(HoldWithinMaximum, this);
 }
@@ -108,18 +110,18 @@ void SdlWindow::RequireDisplay()
 
 // A size asked for (the tests') opens centred as it is; with none, the
 // remembered window comes back where it was, all of it on a display.
-SDL_Rect SdlWindow::OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered)
+SDL_Rect SdlWindow::OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered) const
 {
     SDL_Rect place { int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), width, height };
     if (width > 0 && height > 0)
         return place;
     if (!remembered) {
         place.h = int(std::lround(UsableBounds(0).h * DEFAULT_HEIGHT_SHARE));
-        place.w = place.h * DEFAULT_ASPECT_WIDTH / DEFAULT_ASPECT_HEIGHT;
+        place.w = int(int64_t(place.h) * shape.width / shape.height);
         return place;
     }
     const SDL_Rect left { remembered->x, remembered->y, remembered->width, remembered->height };
-    return WindowFit::Place(left, UsableAreas(), { MIN_WIDTH, MIN_HEIGHT });
+    return WindowFit::Place(left, UsableAreas(), shape, minimum);
 }
 
 std::vector<SDL_Rect> SdlWindow::UsableAreas()
@@ -145,13 +147,10 @@ int SDLCALL SdlWindow::HoldWithinMaximum(void* self, SDL_Event* event)
     return 0;
 }
 
-void SdlWindow::SetIcon(const std::filesystem::path& iconFile)
+void SdlWindow::SetIcon(std::unique_ptr<std::istream> icon)
 {
-    std::error_code error;
-    if (iconFile.empty() || !std::filesystem::exists(iconFile, error))
-        return;
-    if (SurfacePtr icon { IMG_Load(iconFile.c_str()) })
-        SDL_SetWindowIcon(window, icon.get());
+    if (SurfacePtr picture = SdlSurfaces::Load(std::move(icon)))
+        SDL_SetWindowIcon(window, picture.get());
 }
 
 // Full screen is set only now, after the renderer took the game's screen

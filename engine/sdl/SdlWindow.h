@@ -1,21 +1,24 @@
 #pragma once
 
-#include "engine/core/WindowStateFile.h"
+#include "WindowFit.h"
+#include "engine/core/AppIdentity.h"
+#include "engine/desktop/WindowStateFile.h"
 
 #include <SDL.h>
 
-#include <filesystem>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 
-// The game's one portrait window. It starts hidden and is shown once the
-// renderer exists (the GL renderer would otherwise recreate a visible
-// window). It opens where it was left, else 9:16 at about 85 % of the
-// display's usable height; it can be resized down to a quarter of the
-// design size (the picture is letterboxed) and switched to full screen.
-// Owning it also owns SDL's video subsystem.
+// The game's one portrait window, titled with the application's name. It
+// starts hidden and is shown once the renderer exists (the GL renderer would
+// otherwise recreate a visible window). It opens where it was left, else in
+// the design's shape at about 85 % of the display's usable height; it can be
+// resized down to a quarter of the design size (the picture is letterboxed)
+// and switched to full screen. Owning it also owns SDL's video subsystem.
 //
 // The window is held to MAX_SIDE each way, the largest the renderers can
 // draw in: SDL's software renderer keeps a picture of the whole window in
@@ -29,15 +32,14 @@ namespace engine {
 // is moved and sized over the whole display itself instead.
 class SdlWindow {
 public:
-    static constexpr int MIN_WIDTH = 270;
-    static constexpr int MIN_HEIGHT = 480;
     static constexpr int MAX_SIDE = 8192;
 
     // width or height 0: the remembered place and size, all of it brought
     // onto one display (WindowFit), else the default size. `remembered` also
-    // gives full screen, set on Show. Throws DisplayError when there is no
-    // display to open a window on.
-    SdlWindow(int width, int height, bool forOpenGl, const std::filesystem::path& iconFile,
+    // gives full screen, set on Show; `icon` is a picture file (nullptr:
+    // none). Throws DisplayError when there is no display to open a window
+    // on.
+    SdlWindow(const AppIdentity& identity, int width, int height, bool forOpenGl, std::unique_ptr<std::istream> icon,
         std::optional<WindowPlacement> remembered = std::nullopt);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -61,14 +63,16 @@ public:
 private:
     static void PassOverUnreachableWayland();
     static void RequireDisplay();
-    static SDL_Rect OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered);
+    SDL_Rect OpeningPlace(int width, int height, const std::optional<WindowPlacement>& remembered) const;
     static std::vector<SDL_Rect> UsableAreas();
     static int SDLCALL HoldWithinMaximum(void* self, SDL_Event* event);
     bool HasWindowManager() const;
     SDL_Rect CurrentPlace() const;
     void PutAt(const SDL_Rect& place);
-    void SetIcon(const std::filesystem::path& iconFile);
+    void SetIcon(std::unique_ptr<std::istream> icon);
 
+    WindowFit::Size shape; // the design's
+    WindowFit::Size minimum; // the smallest a player can make it
     SDL_Window* window = nullptr;
     SDL_Rect windowed {};
     bool fullscreenOnShow = false;

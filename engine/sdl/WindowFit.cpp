@@ -6,9 +6,6 @@ namespace engine {
 
 namespace {
 
-constexpr long long TABLE_WIDTH = 9;
-constexpr long long TABLE_HEIGHT = 16;
-
 long long Overlap(long long start, long long length, long long areaStart, long long areaLength)
 {
     return std::max(0LL, std::min(start + length, areaStart + areaLength) - std::max(start, areaStart));
@@ -16,7 +13,7 @@ long long Overlap(long long start, long long length, long long areaStart, long l
 
 } // namespace
 
-SDL_Rect WindowFit::Place(const SDL_Rect& remembered, const std::vector<SDL_Rect>& usable, Size minimum)
+SDL_Rect WindowFit::Place(const SDL_Rect& remembered, const std::vector<SDL_Rect>& usable, Size table, Size minimum)
 {
     const Size wanted { std::max(remembered.w, minimum.width), std::max(remembered.h, minimum.height) };
     if (usable.empty())
@@ -24,7 +21,7 @@ SDL_Rect WindowFit::Place(const SDL_Rect& remembered, const std::vector<SDL_Rect
     const SDL_Rect window { remembered.x, remembered.y, wanted.width, wanted.height };
     const int display = DisplayHolding(window, usable);
     const SDL_Rect& area = usable[size_t(std::max(display, 0))];
-    const Size size = Fitted(wanted, area, minimum);
+    const Size size = Fitted(wanted, area, table, minimum);
     const long long x = display < 0 ? area.x + (area.w - size.width) / 2 : remembered.x;
     const long long y = display < 0 ? area.y + (area.h - size.height) / 2 : remembered.y;
     return { OnTheArea(x, size.width, area.x, area.w), OnTheArea(y, size.height, area.y, area.h), size.width,
@@ -47,17 +44,17 @@ int WindowFit::DisplayHolding(const SDL_Rect& window, const std::vector<SDL_Rect
     return best;
 }
 
-WindowFit::Size WindowFit::Fitted(Size window, const SDL_Rect& area, Size minimum)
+WindowFit::Size WindowFit::Fitted(Size window, const SDL_Rect& area, Size table, Size minimum)
 {
     if (window.width <= area.w && window.height <= area.h)
         return window;
     const long long width = std::min(window.width, area.w);
     const long long height = std::min(window.height, area.h);
     Size fitted;
-    if (width * TABLE_HEIGHT > height * TABLE_WIDTH)
-        fitted = { int(height * TABLE_WIDTH / TABLE_HEIGHT), int(height) };
+    if (width * table.height > height * table.width)
+        fitted = { int(height * table.width / table.height), int(height) };
     else
-        fitted = { int(width), int(width * TABLE_HEIGHT / TABLE_WIDTH) };
+        fitted = { int(width), int(width * table.height / table.width) };
     return { std::max(fitted.width, minimum.width), std::max(fitted.height, minimum.height) };
 }
 

@@ -1,16 +1,20 @@
 #include "WebAudio.h"
 
 #include "WebBrowser.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/ResourceFiles.h"
 
 #include <cstdio>
 
 namespace engine {
 
-ClipId WebAudio::LoadClip(const std::string& filePath)
+ClipId WebAudio::LoadClip(const ResourceFiles& files, const std::string& path)
 {
+    const std::string filePath = files.Where(path);
     const int clip = vx_audio_clip(filePath.c_str());
     if (clip == 0)
-        std::fprintf(stderr, "vellix: the sound %s is not on the page; it plays as silence\n", filePath.c_str());
+        std::fprintf(stderr, "%sthe sound %s is not on the page; it plays as silence\n", Diagnostics::Prefix().c_str(),
+            filePath.c_str());
     return ClipId(clip);
 }
 

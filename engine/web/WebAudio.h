@@ -14,7 +14,8 @@ namespace engine {
 // (a clip "plays" for its length), so nothing fails before the first tap.
 class WebAudio : public AudioBackend {
 public:
-    ClipId LoadClip(const std::string& filePath) override;
+    // The clip the page decoded from the same file of its file system.
+    ClipId LoadClip(const ResourceFiles& files, const std::string& path) override;
     double ClipLength(ClipId clip) const override;
     VoiceId CreateVoice(VoiceKind kind) override;
     void Play(VoiceId voice, ClipId clip, WrapMode wrap, const std::string& resourcePath) override;

@@ -7,16 +7,24 @@
 // free. Positions are canvas pixels (device pixels, origin top left).
 extern "C" {
 
+// Who the game is, told before anything else: `prefix` starts every line
+// the page writes on the console (Diagnostics::Prefix), and the texts are
+// set in the face `fontFamily`, loaded from `fontFile` in the site.
+void vx_identify(const char* prefix, const char* fontFamily, const char* fontFile);
 // Start-up: waits until no other tab runs the game (saying so on the page
-// meanwhile), loads the font, decodes every picture and sound under
-// `resourceRoot` with a progress bar, and, on a phone held sideways, until
-// it is turned upright; then calls ready(user) once.
-void vx_prepare(const char* resourceRoot, const char* lockName, void (*ready)(void*), void* user);
-// Tells the page that the game is on screen (the progress bar goes), or
-// that it cannot start, and why: `reason` names one of the page's own notes
-// ("resource", "stopped"; "" for none), `detail` is the message itself.
-void vx_started();
+// meanwhile), loads the font, puts the first screen's resource packages
+// for `language` under `resourceRoot` and decodes their pictures, with a
+// progress bar, and, on a phone held sideways, waits until it is turned
+// upright; then calls ready(user) once. The rest of the packages come after
+// the first frame (see vx_frame_may_run).
+void vx_prepare(const char* resourceRoot, const char* lockName, const char* language, void (*ready)(void*), void* user);
+// Tells the page that the game cannot start, and why: `reason` names one of
+// the page's own notes ("resource", "stopped"; "" for none), `detail` is the
+// message itself.
 void vx_failed(const char* reason, const char* detail);
+// 1 when the game may run a frame: before its first frame has been asked
+// to be drawn, and after it once the rest of its packages is there.
+int vx_frame_may_run();
 // The game went out of the player's sight (1: the page hidden, or a phone
 // held sideways under the page's note) or came back (0). Answers whether it
 // is out of sight now.
@@ -28,14 +36,16 @@ void vx_update_sight();
 void vx_canvas_size(int* width, int* height);
 // 1 once after the canvas was resized (the next frame must be drawn).
 int vx_canvas_changed();
-// A decoded picture by resource path ("Trumps/s01"); 0 when there is none.
+// A picture of the resource tree's list by resource path ("Trumps/s01");
+// 0 when there is none.
 int vx_picture(const char* path);
 // Clears the canvas to black and draws `count` items of `stride`
 // (VX_ITEM_FLOATS) floats each: kind (1 picture, 2 label), id, left, top,
 // width, height, rotation (degrees clockwise on screen), mirror x, mirror y,
 // r, g, b, a; nothing lands outside the game's screen (left, top, width,
-// height).
-void vx_draw(const float* items, int count, int stride, int left, int top, int width, int height);
+// height). Answers 0, drawing nothing, while a picture of the frame is
+// still being decoded (the canvas keeps the frame before): ask again.
+int vx_draw(const float* items, int count, int stride, int left, int top, int width, int height);
 
 // The width of a line of text in the shipped font at `pixels`.
 int vx_text_width(const char* text, int pixels);
@@ -59,7 +69,8 @@ void vx_keep_back_entries();
 // The game quit: leave the page as a phone's back button leaves an app.
 void vx_leave();
 
-// Web Audio. Clips by file path (decoded in vx_prepare); 0 when missing.
+// Web Audio. Clips by file path (listed in vx_prepare, their sounds decoded
+// as their package comes); 0 when missing.
 int vx_audio_clip(const char* file);
 double vx_audio_length(int clip);
 int vx_audio_voice();
@@ -82,11 +93,11 @@ char* vx_storage_read(const char* key, int* status, int* length);
 int vx_storage_write(const char* key, const char* text);
 int vx_storage_has(const char* key);
 int vx_storage_copy(const char* from, const char* to);
-// Keeps the text under `key` in IndexedDB (database "vellix", store
+// Keeps the text under `key` in IndexedDB (the database `database`, store
 // "damaged", a numbered record of its own, never overwritten). 0: there is
 // no IndexedDB; 1: it is on its way, and kept(user, number) follows once,
 // with the record's number, or 0 when the browser had no room for it.
-int vx_storage_keep_in_database(const char* key, void (*kept)(void*, int), void* user);
+int vx_storage_keep_in_database(const char* database, const char* key, void (*kept)(void*, int), void* user);
 // Asks the browser to keep the site's storage (navigator.storage.persist).
 void vx_storage_persist();
 
@@ -108,9 +119,10 @@ void vx_vibrate(int milliseconds);
 void vx_console_log(const char* line);
 void vx_console_warn(const char* line);
 // After each frame, with its start and end (ms) and the game time so far:
-// the page's spare-time work (a picture made ready to draw), and for the
+// the page's spare-time work (a picture made ready to draw, one long unused
+// let go), and for the
 // tests and benchmarks the frame count and times and the game time
-// (Module.vellixFrames, Module.vellixFrameTimes, Module.vellixGameSeconds).
+// (Module.frameCount, Module.frameTimes, Module.gameSeconds).
 void vx_frame_done(double startMs, double endMs, double gameSeconds);
 }
 

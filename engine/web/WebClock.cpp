@@ -39,19 +39,12 @@ bool WebClock::IsEventFrameDue(double now)
 
 double WebClock::Advance()
 {
-    const double delta = FrameSeconds();
-    gameSeconds += delta;
-    return delta;
-}
-
-double WebClock::FrameSeconds()
-{
     const double previous = std::exchange(lastFrameMs, nowMs);
     if (previous < 0.0)
         return NOMINAL_FIRST_FRAME;
     if (std::exchange(resumed, false))
         return 0.0;
-    return std::clamp((nowMs - previous) / 1000.0, 0.0, MAX_FRAME_SECONDS);
+    return std::max((nowMs - previous) / 1000.0, 0.0);
 }
 
 double WebClock::Pace(int targetFrameRate, Stillness)

@@ -5,7 +5,8 @@
 namespace engine {
 
 // The browser's frame clock: requestAnimationFrame calls the frame, and the
-// time between two of them is the game time it adds, at most 1/3 s. A game
+// time between two of them is the game time it adds (the application caps a
+// stall). A game
 // out of sight (another tab, another app, the screen off, a phone held
 // sideways under the page's note) runs no frame and holds the sound still,
 // as the desktop does while minimised, whatever the browser does with
@@ -15,8 +16,6 @@ namespace engine {
 // skipped whole.
 class WebClock : public FrameClock {
 public:
-    static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
-
     WebClock();
     WebClock(const WebClock&) = delete;
     WebClock& operator=(const WebClock&) = delete;
@@ -35,13 +34,13 @@ public:
     // animation frames, and the drawing of an unchanged frame is skipped.
     double Pace(int targetFrameRate, Stillness stillness) override;
 
+    // The game waited without frames (for the rest of its pictures and
+    // sounds): as after a page out of sight, the next frame adds no time.
+    void SkipWaitedTime() { resumed = true; }
     // The time between two frames at the rate the game asked for.
     double PeriodMs() const { return periodMs; }
-    // All the game time handed out so far (for the page's tests).
-    double GameSeconds() const { return gameSeconds; }
 
 private:
-    double FrameSeconds();
     static void OnSight(void* self, int outOfSight);
 
     double nowMs = 0.0;
@@ -49,7 +48,6 @@ private:
     double periodMs = 1000.0 / 60.0;
     bool hidden = false;
     bool resumed = false;
-    double gameSeconds = 0.0;
 };
 
 } // namespace engine

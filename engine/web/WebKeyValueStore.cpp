@@ -1,6 +1,7 @@
 #include "WebKeyValueStore.h"
 
 #include "WebBrowser.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/StoredValues.h"
 
 #include <cstdlib>
@@ -14,8 +15,9 @@ constexpr int READ_NOT_TEXT = 1;
 
 } // namespace
 
-WebKeyValueStore::WebKeyValueStore(std::string storageKey)
+WebKeyValueStore::WebKeyValueStore(std::string storageKey, std::string database)
     : storageKey(std::move(storageKey))
+    , database(std::move(database))
 {
     Load();
     if (usable)
@@ -33,7 +35,8 @@ void WebKeyValueStore::Load()
     char* stored = vx_storage_read(storageKey.c_str(), &status, &length);
     if (status < 0) {
         usable = false;
-        Warn("vellix: this browser keeps no storage for the page; options and records last until it closes");
+        Warn(Diagnostics::Prefix()
+            + "this browser keeps no storage for the page; options and records last until it closes");
         return;
     }
     if (!stored)
@@ -64,7 +67,9 @@ void WebKeyValueStore::KeepAside(const std::string& problem)
         vx_console_warn((Unreadable() + "; it is kept as \"" + aside + "\" and the game starts afresh").c_str());
         return;
     }
-    keepingAside = vx_storage_keep_in_database(storageKey.c_str(), &WebKeyValueStore::OnKeptInDatabase, this) != 0;
+    keepingAside
+        = vx_storage_keep_in_database(database.c_str(), storageKey.c_str(), &WebKeyValueStore::OnKeptInDatabase, this)
+        != 0;
     if (!keepingAside)
         Drop();
 }
@@ -80,9 +85,8 @@ void WebKeyValueStore::OnKeptInDatabase(void* self, int number)
         return;
     }
     vx_console_warn((store.Unreadable()
-        + "; localStorage has no room to keep it aside, so it is kept in IndexedDB "
-          "(database \"vellix\", store \"damaged\", number "
-        + std::to_string(number) + ") and the game starts afresh")
+        + "; localStorage has no room to keep it aside, so it is kept in IndexedDB (database \"" + store.database
+        + "\", store \"damaged\", number " + std::to_string(number) + ") and the game starts afresh")
                         .c_str());
     store.laterWriteLost = !store.Write();
 }
@@ -112,8 +116,9 @@ bool WebKeyValueStore::Write()
 {
     if (vx_storage_write(storageKey.c_str(), StoredValues::Text(values).c_str()))
         return true;
-    Warn("vellix: the browser's storage is full or refused; the options and records stay in memory, and every later "
-         "save tries again");
+    Warn(Diagnostics::Prefix()
+        + "the browser's storage is full or refused; the options and records stay in memory, and every later "
+          "save tries again");
     return false;
 }
 
@@ -130,7 +135,8 @@ std::string WebKeyValueStore::FreeAsideKey() const
 
 std::string WebKeyValueStore::Unreadable() const
 {
-    return "vellix: the saved game in localStorage \"" + storageKey + "\" cannot be read (" + damage + ")";
+    return Diagnostics::Prefix() + "the saved game in localStorage \"" + storageKey + "\" cannot be read (" + damage
+        + ")";
 }
 
 void WebKeyValueStore::Warn(const std::string& line)

@@ -14,13 +14,15 @@ namespace engine {
 //
 // A stored text that cannot be read is kept aside whole, never lost, and the
 // game starts afresh: under a key of its own ("<key>.damaged", then
-// ".damaged.2", ...) where localStorage has room, else in IndexedDB, which
-// has far more; until IndexedDB has it, nothing is written over it. Only
+// ".damaged.2", ...) where localStorage has room, else in IndexedDB (the
+// database named for the program), which has far more; until IndexedDB has it, nothing is written over it. Only
 // when it fits nowhere is it dropped (IsDamagedSaveDropped), and saving goes
 // on.
 class WebKeyValueStore : public MapKeyValueStore {
 public:
-    explicit WebKeyValueStore(std::string storageKey);
+    // `database`: the IndexedDB database a damaged save is kept in when
+    // localStorage has no room (AppIdentity::shortName).
+    WebKeyValueStore(std::string storageKey, std::string database);
 
     bool IsSaved() const override;
     bool IsDamagedSaveDropped() const override { return damagedDropped; }
@@ -40,6 +42,7 @@ private:
     void Warn(const std::string& line);
 
     std::string storageKey;
+    std::string database;
     std::string damage; // why the stored text could not be read
     bool usable = true;
     bool warned = false;

@@ -1,6 +1,7 @@
 #include "WebPictures.h"
 
 #include "WebBrowser.h"
+#include "engine/core/Diagnostics.h"
 
 #include <cstdio>
 
@@ -12,7 +13,8 @@ int WebPictures::Id(const std::string& path)
         return found->second;
     const int id = vx_picture(path.c_str());
     if (id == 0)
-        std::fprintf(stderr, "vellix: the picture %s is not on the page; it is not drawn\n", path.c_str());
+        std::fprintf(stderr, "%sthe picture %s is not on the page; it is not drawn\n", Diagnostics::Prefix().c_str(),
+            path.c_str());
     ids.emplace(path, id);
     return id;
 }

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// The pictures as the browser decoded them before the first frame
-// (createImageBitmap, in vx_prepare), known here by resource path. A picture
-// the page has not got is looked up once, said once on standard error, and
-// then never drawn.
+// The pictures of the resource tree's list (library/pictures.js decodes
+// them and keeps their textures), known here by resource path. A picture
+// the list does not have is looked up once, said once on standard error,
+// and then never drawn.
 class WebPictures {
 public:
     // The browser's id of the picture at `path`; 0 when there is none.

@@ -5,6 +5,8 @@
 #include "WebInput.h"
 #include "WebRenderer.h"
 #include "WebSystem.h"
+#include "engine/core/AppIdentity.h"
+#include "engine/core/FolderFiles.h"
 
 #include <functional>
 #include <optional>
@@ -14,9 +16,13 @@ namespace engine {
 
 // The browser platform: the page's canvas with its renderer, input, sound,
 // clock and system services, built once the page is prepared (vx_prepare:
-// one tab, the font, every picture and sound decoded). The frame loop is the
-// browser's: each animation frame that is due runs one frame of the game,
-// and nothing ever blocks. Only this folder talks to the browser.
+// one tab, the font, the first screen's pictures decoded). The frame loop is
+// the browser's: each animation frame that is due runs one frame of the
+// game, and nothing ever blocks. The game waits, passing no game time (as
+// while the page is out of sight), while a frame of it waits for its
+// pictures to be decoded, and once the first frame is on screen, until the
+// rest of its pictures and sounds is there. Only this folder talks to the
+// browser.
 //
 // A press, a release or a key runs its frame at once, inside the event's
 // handler, and the next two frames run from tasks queued there (a key taps
@@ -27,7 +33,9 @@ namespace engine {
 // at the frame rate's pace, in place of the animation frames meanwhile.
 class WebPlatform {
 public:
-    explicit WebPlatform(std::optional<std::string> language);
+    // `resourceRoot`: the folder of the file system that the page filled from
+    // the site's package.
+    WebPlatform(const AppIdentity& identity, const std::string& resourceRoot, std::optional<std::string> language);
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
@@ -36,31 +44,36 @@ public:
     RenderBackend& Renderer() { return renderer; }
     AudioBackend& Audio() { return audio; }
     SystemServices& System() { return system; }
+    const ResourceFiles& Files() const { return files; }
 
     // The game's screen in canvas pixels, fixed at start.
     int ScreenWidth() const { return renderer.ScreenWidth(); }
     int ScreenHeight() const { return renderer.ScreenHeight(); }
 
     // Runs `frame` at every due animation frame until it answers false (the
-    // game quit), then leaves the page. Returns at once.
-    void Run(std::function<bool()> frame);
+    // game quit), then leaves the page. Returns at once. `gameSeconds` tells
+    // the page's tests the game time after each frame.
+    void Run(std::function<bool()> frame, std::function<double()> gameSeconds);
 
 private:
     static int OnAnimationFrame(double timeMs, void* self);
     void OnGesture();
+    bool IsReadyForAFrame();
     // The next `frames` frames run from tasks queued now.
     void FollowGesture(int frames);
     static void OnFollowingFrame(void* self);
     // One frame of the game; false once the game has quit.
     bool RunFrame();
-    static WebRenderer MakeRenderer();
+    static WebRenderer MakeRenderer(const AppIdentity& identity);
 
+    FolderFiles files;
     WebClock clock;
     WebRenderer renderer;
     WebInput input;
     WebAudio audio;
     WebSystem system;
     std::function<bool()> frame;
+    std::function<double()> gameSeconds;
     bool left = false; // the game quit and the page is being left
     bool inFrame = false;
     bool following = false; // a task of a gesture's frames is queued

@@ -5,24 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
-constexpr int PORTRAIT_WIDTH = 9;
-constexpr int PORTRAIT_HEIGHT = 16;
 constexpr float KIND_PICTURE = 1.0f;
 constexpr float KIND_LABEL = 2.0f;
 
 } // namespace
 
-void WebRenderer::ScreenFor(int canvasWidth, int canvasHeight, int& width, int& height)
+void WebRenderer::ScreenFor(
+    int canvasWidth, int canvasHeight, int designWidth, int designHeight, int& width, int& height)
 {
     width = std::max(canvasWidth, 1);
     height = std::max(canvasHeight, 1);
-    if (width * PORTRAIT_HEIGHT > height * PORTRAIT_WIDTH)
-        width = std::max(height * PORTRAIT_WIDTH / PORTRAIT_HEIGHT, 1);
+    if (int64_t(width) * designHeight > int64_t(height) * designWidth)
+        width = std::max(int(int64_t(height) * designWidth / designHeight), 1);
 }
 
 WebRenderer::WebRenderer(int screenWidth, int screenHeight)
@@ -49,12 +49,28 @@ void WebRenderer::Present(const DrawList& frame)
     if (lastDrawn && *lastDrawn == frame)
         return;
     ++drawnFrames;
-    Draw(frame);
-    lastDrawn = frame;
+    lastDrawn.reset();
+    if (Draw(frame))
+        lastDrawn = frame;
+    else
+        waiting = frame;
     texts.EndFrame(drawnFrames);
 }
 
-void WebRenderer::Draw(const DrawList& frame)
+bool WebRenderer::DrawWaiting()
+{
+    if (!waiting)
+        return true;
+    if (vx_canvas_changed())
+        Refit();
+    if (!Draw(*waiting))
+        return false;
+    lastDrawn = std::move(waiting);
+    waiting.reset();
+    return true;
+}
+
+bool WebRenderer::Draw(const DrawList& frame)
 {
     items.clear();
     for (const DrawItem& item : frame.items) {
@@ -66,7 +82,9 @@ void WebRenderer::Draw(const DrawList& frame)
         else
             AddLabel(item, placed);
     }
-    vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width, fit.height);
+    return vx_draw(items.data(), int(items.size() / VX_ITEM_FLOATS), VX_ITEM_FLOATS, fit.left, fit.top, fit.width,
+               fit.height)
+        != 0;
 }
 
 void WebRenderer::AddPicture(const DrawItem& item, const ItemPlacement& placed)

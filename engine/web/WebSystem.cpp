@@ -27,9 +27,16 @@ std::string Taken(char* text)
 
 } // namespace
 
-WebSystem::WebSystem(std::optional<std::string> languageOverride)
-    : language(languageOverride ? *languageOverride : FirstGameLanguage(Taken(vx_languages())))
+WebSystem::WebSystem(std::optional<std::string> languageOverride, const AppIdentity& identity)
+    : language(GameLanguage(languageOverride))
+    , version(identity.version)
+    , identifier(identity.identifier)
 {
+}
+
+std::string WebSystem::GameLanguage(const std::optional<std::string>& chosen)
+{
+    return chosen ? *chosen : FirstGameLanguage(Taken(vx_languages()));
 }
 
 std::string WebSystem::PageQuery() { return Taken(vx_query()); }
@@ -47,9 +54,9 @@ std::string WebSystem::FirstGameLanguage(const std::string& tags)
     return "en";
 }
 
-std::string WebSystem::AppVersion() const { return VELLIX_VERSION; }
+std::string WebSystem::AppVersion() const { return version; }
 
-std::string WebSystem::AppIdentifier() const { return VELLIX_APP_ID; }
+std::string WebSystem::AppIdentifier() const { return identifier; }
 
 // Android's browser hands a store deep link to the store app; anywhere else
 // it becomes the store's web page, as on the desktop.

@@ -2,8 +2,9 @@
 #include "Autoplayer.h"
 #include "DemoCounter.h"
 
+#include "GameIdentity.h"
 #include "TempDirectory.h"
-#include "engine/core/FileKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>
@@ -286,7 +287,7 @@ TEST(ScriptRunnerTest, DataDirectoryKeepsTheStoreBetweenRunsAndIsHeldByOneInstan
 
     // While another instance holds the directory the runner does not start.
     {
-        const engine::FileKeyValueStore holder(directory);
+        const engine::FileKeyValueStore holder(directory, GameIdentity::Get());
         const Result locked = RunScript("state\n", options);
         EXPECT_EQ(locked.status, ScriptRunner::EXIT_FAILED);
         EXPECT_TRUE(locked.lines.empty());

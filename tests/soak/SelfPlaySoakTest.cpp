@@ -3,10 +3,11 @@
 // audit checks the table after every frame.
 #include "DataGameRecord.h"
 #include "GameComponents.h"
+#include "GameIdentity.h"
 #include "SelfPlayAutoplayer.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/FileKeyValueStore.h"
 #include "engine/core/MemoryKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <gtest/gtest.h>
@@ -139,11 +140,11 @@ TEST_F(SelfPlaySoak, TheFileStoreKeepsEveryMatchOnDisk)
     std::filesystem::remove_all(directory);
     constexpr int MATCHES = 3;
     {
-        engine::FileKeyValueStore store(directory);
+        engine::FileKeyValueStore store(directory, GameIdentity::Get());
         ExpectWholeMatches(Play(7, MATCHES, store), 7, MATCHES);
     }
     {
-        engine::FileKeyValueStore store(directory);
+        engine::FileKeyValueStore store(directory, GameIdentity::Get());
         ExpectRecords(store, MATCHES);
     }
     std::filesystem::remove_all(directory);

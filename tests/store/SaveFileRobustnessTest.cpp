@@ -3,7 +3,8 @@
 // says on standard error what happened and never loses a value that was
 // durably saved. The game is the real vellix-sim on a data directory of the
 // test's own.
-#include "engine/core/FileKeyValueStore.h"
+#include "GameIdentity.h"
+#include "engine/desktop/FileKeyValueStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -341,7 +342,7 @@ TEST_F(ReadOnlyDataDirectory, OnAReadOnlyFileSystemSavingFailsForWhatIsReallyWro
 TEST_F(SaveFileRobustness, ASecondInstanceSaysSoAndLeavesTheFirstOneAlone)
 {
     WriteAll(Save(), R"({"record_0":4})");
-    engine::FileKeyValueStore first(data);
+    engine::FileKeyValueStore first(data, GameIdentity::Get());
     const SimResult result = Sim();
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("another Vellix is already running with the data directory " + data.string()),
@@ -366,7 +367,7 @@ TEST_F(SaveFileRobustness, AKillDuringABurstOfSavesKeepsTheLastDurableValue)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(reports[0]);
-            engine::FileKeyValueStore store(data);
+            engine::FileKeyValueStore store(data, GameIdentity::Get());
             for (int32_t value = store.GetInt("counter") + 1;; ++value) {
                 store.SetInts({ { "counter", value }, { "mirror", -value } });
                 if (::write(reports[1], &value, sizeof value) != sizeof value)

@@ -33,22 +33,32 @@ class PipelineTest(TemporaryFolderTest):
         make_web_assets(self.tree, self.texts, self.out)
 
         written = sorted(p.relative_to(self.out).as_posix() for p in self.out.rglob("*") if p.is_file())
-        self.assertEqual(written, [
+        listed = json.loads((self.out / "resources/pictures.json").read_text())
+        self.assertEqual(sorted(listed), ["Textures/Table", "Trumps/s01"])
+        self.assertEqual(listed["Trumps/s01"]["width"], 14)
+        self.assertEqual(listed["Trumps/s01"]["height"], 20)
+        self.assertIs(listed["Textures/Table"]["opaque"], True)
+        pictures = [f"resources/{entry['file']}" for entry in listed.values()]
+        self.assertEqual(sorted(set(written) - set(pictures)), [
             "fonts/VellixSans.woff2", "fonts/texts.txt",
             "icons/icon-192.png", "icons/icon-512.png", "icons/icon-maskable-512.png",
             "index.html",
             "resources/Prefabs/Label.json", "resources/Scenes/Main.json",
             "resources/Sounds/0.mp3", "resources/Sounds/bgm_00.mp3", "resources/Sounds/sounds.json",
-            "resources/Textures/Table.png", "resources/Trumps/s01.png",
+            "resources/pictures.json",
         ])
+        for picture in pictures:
+            self.assertIn(picture, written)
         self.assertEqual((self.out / "index.html").read_text(), "the page")
         self.assertEqual((self.out / "resources/Prefabs/Label.json").read_bytes(),
                          (self.tree / "Prefabs/Label.json").read_bytes())
         listed = json.loads((self.out / "resources/Sounds/sounds.json").read_text())
         self.assertEqual(sorted(listed), ["Sounds/0", "Sounds/bgm_00"])
         self.assertGreater(listed["Sounds/bgm_00"]["loopStart"], 0)
-        with Image.open(self.out / "icons/icon-maskable-512.png") as icon:
-            self.assertEqual(icon.size, (512, 512))
+        for name in ("icon-192.png", "icon-512.png", "icon-maskable-512.png"):
+            with Image.open(self.out / "icons" / name) as icon:
+                self.assertEqual(icon.format, "PNG")  # what every phone's home screen takes
+                self.assertEqual(icon.size, (int(name.split("-")[-1][:-4]),) * 2)
         self.assertEqual(list(self.out.glob(".web-assets-*")), [])
 
     def test_a_failed_run_leaves_out_as_it_was(self):
@@ -76,8 +86,9 @@ class PipelineTest(TemporaryFolderTest):
 
     def test_a_missing_program_is_named_with_its_package(self):
         real = shutil.which
-        with mock.patch("shutil.which", lambda name: None if name in ("lame", "pngquant") else real(name)):
-            with self.assertRaisesRegex(PipelineError, r"lame \(Debian package lame\).*pngquant \(Debian package"):
+        with mock.patch("shutil.which", lambda name: None if name in ("lame", "pngquant", "cwebp") else real(name)):
+            with self.assertRaisesRegex(PipelineError, r"lame \(Debian package lame\).*pngquant \(Debian package "
+                                        r"pngquant\).*cwebp \(Debian package webp\)"):
                 programs.check_installed()
 
     def test_the_command_reports_a_failure_on_standard_error_with_status_1(self):

@@ -3,10 +3,11 @@
 #include "Autoplayer.h"
 #include "FieldWatch.h"
 #include "GameComponents.h"
-#include "engine/core/FileKeyValueStore.h"
+#include "GameIdentity.h"
 #include "engine/core/FloatChars.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/core/Printable.h"
+#include "engine/desktop/FileKeyValueStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -199,7 +200,7 @@ int ScriptRunner::Run(std::istream& script)
 {
     try {
         if (!options.dataDirectory.empty()) {
-            store = std::make_unique<engine::FileKeyValueStore>(options.dataDirectory);
+            store = std::make_unique<engine::FileKeyValueStore>(options.dataDirectory, GameIdentity::Get());
             options.run.store = store.get();
         }
         run = std::make_unique<engine::HeadlessRun>(registry, options.run);

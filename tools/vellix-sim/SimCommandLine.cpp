@@ -1,6 +1,7 @@
 #include "SimCommandLine.h"
 
 #include "AdSdkNodeName.h"
+#include "GameIdentity.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
 {
     SimCommandLine line;
     engine::HeadlessOptions& run = line.runner.run;
-    run.version = VELLIX_VERSION;
-    run.identifier = VELLIX_APP_ID;
+    const engine::AppIdentity identity = GameIdentity::Get();
+    run.version = identity.version;
+    run.identifier = identity.identifier;
 
     OptionScanner scanner(arguments,
         { { "--help", Takes::Nothing }, { "-h", Takes::Nothing }, { "--seed", Takes::Value },

@@ -1,8 +1,11 @@
 // vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
+#include "GameIdentity.h"
 #include "ScriptRunner.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Printable.h"
+#include "engine/desktop/ResourceFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,8 @@
 
 int main(int argc, char** argv)
 {
+    const engine::AppIdentity identity = GameIdentity::Get();
+    engine::Diagnostics::SetProgram(identity.shortName);
     SimCommandLine line;
     try {
         line = SimCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,6 +30,9 @@ int main(int argc, char** argv)
         std::cout << SimCommandLine::Usage();
         return ScriptRunner::EXIT_OK;
     }
+    std::error_code ignored;
+    line.runner.run.resourceRoot
+        = engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe", ignored), identity);
 
     // `autoplay on` in a script plays on for ever; --autoplay N plays N
     // matches under the audit and needs no script.

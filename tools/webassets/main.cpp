@@ -1,7 +1,9 @@
 // vellix-texts [RESOURCE_ROOT]: prints every text the game can show, one a
 // line, for the web build's font subset.
+#include "GameIdentity.h"
 #include "GameTexts.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/desktop/ResourceFolder.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,10 +25,11 @@ int main(int argc, char** argv)
         std::fputs(USAGE, help ? stdout : stderr);
         return help ? 0 : 2;
     }
+    engine::Diagnostics::SetProgram(GameIdentity::Get().shortName);
     try {
         const std::filesystem::path root = argc == 2
             ? std::filesystem::path(argv[1])
-            : engine::Resources::Locate(std::filesystem::read_symlink("/proc/self/exe"));
+            : engine::ResourceFolder::Locate(std::filesystem::read_symlink("/proc/self/exe"), GameIdentity::Get());
         for (const std::string& line : GameTexts(root, VELLIX_VERSION).Collect())
             std::cout << line << '\n';
     } catch (const std::exception& error) {

@@ -3,41 +3,44 @@
 // out of sight holds every voice still.
 
 mergeInto(LibraryManager.library, {
-    $VXAudio__deps: ['$VX', '$FS'],
+    $VXAudio__deps: ['$VX'],
     $VXAudio: {
         audio: null,
-        clips: [null], // id -> {buffer, length, loopStart, loopEnd}
-        clipIds: {}, // file path -> id
+        clips: [null], // id -> {file, buffer, length, loopStart, loopEnd}
+        clipIds: {}, // file below the resource root -> id
         voices: [null],
         hiddenSince: -1,
         hiddenMs: 0,
 
-        // The site's sounds.json: for each sound by resource path, its file,
-        // its length and, for music, the loop points.
-        soundList: function (root) {
-            var listPath = root + '/Sounds/sounds.json';
-            try {
-                var list = JSON.parse(FS.readFile(listPath, { encoding: 'utf8' }));
-                return Object.keys(list).sort().map(function (key) { return list[key]; });
-            } catch (error) {
-                console.warn('vellix: ' + listPath + ' cannot be read (' + error + '); the game plays silently');
-                return [];
-            }
+        // The tree's sounds.json: for each sound by resource path, its file,
+        // its length and, for music, the loop points. Each sound gets its
+        // clip now, its sound once its package is there and decoded.
+        listed: function (text) {
+            var list = JSON.parse(text);
+            Object.keys(list).sort().forEach(function (key) {
+                var entry = list[key];
+                VXAudio.clips.push({ file: entry.file, buffer: null, length: entry.length, loopStart: entry.loopStart,
+                    loopEnd: entry.loopEnd });
+                VXAudio.clipIds[entry.file] = VXAudio.clips.length - 1;
+            });
         },
 
         decoder: null,
-        decodeSound: function (root, entry) {
-            var clip = { buffer: null, length: entry.length, loopStart: entry.loopStart, loopEnd: entry.loopEnd };
-            VXAudio.clips.push(clip);
-            VXAudio.clipIds[root + '/' + entry.file] = VXAudio.clips.length - 1;
+        received: function (files) {
+            files.forEach(function (file) {
+                var clip = VXAudio.clips[VXAudio.clipIds[file[0]]];
+                if (clip) VXAudio.decode(clip, file[1]);
+            });
+        },
+
+        decode: function (clip, bytes) {
             if (!VXAudio.decoder && window.OfflineAudioContext) VXAudio.decoder = new OfflineAudioContext(2, 1, 44100);
-            if (!VXAudio.decoder) return Promise.resolve();
-            var bytes = FS.readFile(root + '/' + entry.file);
-            return VXAudio.decoder.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
+            if (!VXAudio.decoder) return;
+            VXAudio.decoder.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
                 .then(function (buffer) {
                     clip.buffer = buffer;
                 }, function (error) {
-                    console.warn('vellix: the sound ' + entry.file + ' cannot be decoded (' + error + ')');
+                    console.warn(VX.prefix + 'the sound ' + clip.file + ' cannot be decoded (' + error + '); it plays as silence');
                 });
         },
 
@@ -123,9 +126,9 @@ mergeInto(LibraryManager.library, {
         },
     },
 
-    vx_audio_clip__deps: ['$VXAudio'],
+    vx_audio_clip__deps: ['$VX', '$VXAudio'],
     vx_audio_clip: function (file) {
-        var id = VXAudio.clipIds[UTF8ToString(file)];
+        var id = VXAudio.clipIds[VX.belowRoot(UTF8ToString(file))];
         return id === undefined ? 0 : id;
     },
 

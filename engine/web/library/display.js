@@ -1,5 +1,5 @@
-// The canvas and WebGL, the pictures and the labels of text in the shipped
-// font.
+// The canvas and WebGL, drawing the frame's pictures (pictures.js keeps
+// them) and the labels of text in the shipped font.
 //
 // WebGL rather than Canvas 2D, by measurement: the same bot match
 // (bench/web/match.mjs, a phone's 1170 x 2532 canvas, headless Chromium with
@@ -11,22 +11,23 @@
 // letterbox are one matrix either way.
 
 mergeInto(LibraryManager.library, {
-    $VXDisplay__deps: ['$VX', '$FS'],
+    $VXDisplay__deps: ['$VX', '$VXPictures'],
     $VXDisplay: {
         canvas: null,
         gl: null,
         program: null,
         uniforms: null,
         changed: false,
-        pictures: [null], // id -> {bitmap, texture, opaque}
-        pictureIds: {}, // resource path -> id
-        labels: {}, // id -> {texture}
+        labels: {}, // id -> {texture, bytes}
         nextLabel: 1,
         textContext: null,
+        labelCanvas: null,
         textFont: '',
-        fontFamily: '"Vellix Sans", "Noto Sans CJK JP", sans-serif',
+        face: null, // the shipped font: {family, file} (vx_identify)
+        fontFamily: '"Noto Sans CJK JP", sans-serif', // what the labels ask for, the shipped face first
         metrics: {},
         firstDrawn: false,
+        waitingSince: -1,
 
         // The canvas's drawing buffer follows its box on the page in device
         // pixels; the box itself is laid out by the page's style (inside the
@@ -127,67 +128,34 @@ mergeInto(LibraryManager.library, {
             return texture;
         },
 
-        // A picture becomes a texture the first time it is drawn, or, once
-        // the game is on screen, one a frame in the frames' spare time, so no
-        // screen that opens later waits for its pictures; the decoded bitmap
-        // is let go then.
-        nextToWarm: 1,
-        spareTime: function () {
-            if (!VXDisplay.firstDrawn) return;
-            var pictures = VXDisplay.pictures;
-            while (VXDisplay.nextToWarm < pictures.length && !pictures[VXDisplay.nextToWarm].bitmap)
-                VXDisplay.nextToWarm++;
-            if (VXDisplay.nextToWarm < pictures.length) VXDisplay.pictureTexture(VXDisplay.nextToWarm);
-        },
-
-        pictureTexture: function (id) {
-            var picture = VXDisplay.pictures[id];
-            if (!picture) return null;
-            if (!picture.texture && picture.bitmap) {
-                picture.texture = VXDisplay.texture(picture.bitmap, true);
-                picture.bitmap.close();
-                picture.bitmap = null;
-            }
-            return picture.texture;
+        useFont: function (family, file) {
+            VXDisplay.face = { family: family, file: file };
+            VXDisplay.fontFamily = '"' + family + '", "Noto Sans CJK JP", sans-serif';
         },
 
         loadFont: function () {
-            if (!window.FontFace || !document.fonts) return Promise.resolve();
-            var face = new FontFace('Vellix Sans', 'url(fonts/VellixSans.woff2)');
+            var shipped = VXDisplay.face;
+            if (!shipped || !window.FontFace || !document.fonts) return Promise.resolve();
+            var face = new FontFace(shipped.family, 'url(' + shipped.file + ')');
             return face.load().then(function (loaded) {
                 document.fonts.add(loaded);
             }, function (error) {
-                console.warn('vellix: the font fonts/VellixSans.woff2 cannot be loaded (' + error +
+                console.warn(VX.prefix + 'the font ' + shipped.file + ' cannot be loaded (' + error +
                     '); texts are drawn in a font of the system');
             });
-        },
-
-        // A PNG without an alpha channel or a transparent palette entry
-        // covers what lies under it, so it is drawn without blending: the
-        // table cloth fills the whole canvas every frame, and a phone's GPU
-        // (or Chromium's CPU one) is spared reading every pixel back.
-        isOpaquePng: function (bytes) {
-            var colourType = bytes[25];
-            if (colourType !== 0 && colourType !== 2 && colourType !== 3) return false;
-            for (var at = 8; at + 8 <= bytes.length;) {
-                var length = ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
-                var type = String.fromCharCode(bytes[at + 4], bytes[at + 5], bytes[at + 6], bytes[at + 7]);
-                if (type === 'tRNS') return false;
-                if (type === 'IDAT') return true;
-                at += 12 + length;
-            }
-            return false;
         },
 
         // The topmost item that hides the whole picture (an opaque picture,
         // untinted, upright, over all of the screen, as the house advert is):
         // nothing beneath it can show, so drawing starts there. Filling the
         // canvas's pixels is what a phone's page pays for, several times over
-        // when panels lie over the table.
+        // when panels lie over the table. (A picture is opaque when every
+        // pixel of it is, as the picture list says; it is drawn without
+        // blending, sparing the GPU a read of every pixel under it.)
         firstVisible: function (f, count, stride, left, top, width, height) {
             for (var i = count - 1; i > 0; i--) {
                 var o = i * stride;
-                var picture = f[o] === 1 ? VXDisplay.pictures[f[o + 1]] : null;
+                var picture = f[o] === 1 ? VXPictures.list[f[o + 1]] : null;
                 if (picture && picture.opaque && f[o + 12] >= 1 && f[o + 6] === 0 && f[o + 2] <= left &&
                     f[o + 3] <= top && f[o + 2] + f[o + 4] >= left + width && f[o + 3] + f[o + 5] >= top + height)
                     return i;
@@ -195,24 +163,87 @@ mergeInto(LibraryManager.library, {
             return 0;
         },
 
-        // The game's pictures in the package: not the desktop's icons, nor the
-        // contact sheet the build makes to look at them all.
-        pictureFiles: function (root) {
-            return VX.files(root, '.png', []).filter(function (path) {
-                return path.indexOf(root + '/Icons/') !== 0 && !path.endsWith('/contact-sheet.png');
-            });
+        // Whether every picture of the frame has its texture (and if not,
+        // each is on its way): a frame is drawn whole or not at all, so a
+        // screen never shows without a picture for a frame and with it the
+        // next. One that cannot be drawn at all is not waited for; one whose
+        // package has not come yet has the rest of the packages fetched now
+        // rather than once the first frame is on screen.
+        isReady: function (f, first, count, stride) {
+            var ready = true;
+            for (var i = first; i < count; i++) {
+                var o = i * stride;
+                if (f[o] !== 1 || VXPictures.texture(f[o + 1], f[o + 4], f[o + 5]) || VXPictures.isLost(f[o + 1]))
+                    continue;
+                ready = false;
+                if (!VXPictures.isHere(f[o + 1])) VX.fetchTheRest();
+            }
+            return ready;
         },
 
-        decodePicture: function (root, path) {
-            var bytes = FS.readFile(path);
-            return createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' }).then(function (bitmap) {
-                    var resourcePath = path.slice(root.length + 1, -'.png'.length);
-                    VXDisplay.pictures.push({ bitmap: bitmap, texture: null, opaque: VXDisplay.isOpaquePng(bytes) });
-                    VXDisplay.pictureIds[resourcePath] = VXDisplay.pictures.length - 1;
-                }, function (error) {
-                    console.warn('vellix: the picture ' + path + ' cannot be decoded (' + error + ')');
-                });
+        drawItems: function (f, first, count, stride, left, top, width, height) {
+            var gl = VXDisplay.gl;
+            var u = VXDisplay.uniforms;
+            var canvas = VXDisplay.canvas;
+            gl.viewport(0, 0, canvas.width, canvas.height);
+            gl.disable(gl.SCISSOR_TEST);
+            gl.clearColor(0, 0, 0, 1);
+            gl.clear(gl.COLOR_BUFFER_BIT);
+            // The bars stay black, as the desktop's letterbox keeps them.
+            gl.enable(gl.SCISSOR_TEST);
+            gl.scissor(left, canvas.height - top - height, width, height);
+            gl.uniform2f(u.canvasSize, canvas.width, canvas.height);
+            gl.activeTexture(gl.TEXTURE0);
+            var blending = true;
+            gl.enable(gl.BLEND);
+            for (var i = first; i < count; i++) {
+                var o = i * stride;
+                var picture = f[o] === 1 ? VXPictures.list[f[o + 1]] : null;
+                var texture = picture ? picture.texture : (VXDisplay.labels[f[o + 1]] || {}).texture;
+                if (!texture) continue;
+                var blend = !(picture && picture.opaque && f[o + 12] >= 1);
+                if (blend !== blending) {
+                    if (blend) gl.enable(gl.BLEND);
+                    else gl.disable(gl.BLEND);
+                    blending = blend;
+                }
+                gl.bindTexture(gl.TEXTURE_2D, texture);
+                gl.uniform4f(u.rect, f[o + 2], f[o + 3], f[o + 4], f[o + 5]);
+                gl.uniform1f(u.angle, f[o + 6] * Math.PI / 180);
+                gl.uniform2f(u.mirror, f[o + 7], f[o + 8]);
+                gl.uniform4f(u.tint, f[o + 9], f[o + 10], f[o + 11], f[o + 12]);
+                gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+            }
+        },
+
+        drawn: function (f, first, count, stride, left, top, width, height) {
+            VXDisplay.drawItems(f, first, count, stride, left, top, width, height);
+            if (VXDisplay.waitingSince >= 0) {
+                (Module.frameWaits = Module.frameWaits || []).push(performance.now() - VXDisplay.waitingSince);
+                VXDisplay.waitingSince = -1;
+            }
+            if (!VXDisplay.firstDrawn && count > 0) {
+                VXDisplay.firstDrawn = true;
+                Module.firstDrawnAt = performance.now();
+                VX.hook('onStarted', VX.language);
+                VX.fetchTheRest();
+            }
+        },
+
+        // A frame that waits is drawn as soon as its last picture is
+        // decoded, not at the next animation frame. Its items are where
+        // vx_draw last found them: nothing else writes them while the game
+        // waits. (The program then draws it again at the next animation
+        // frame, and finds it the same.)
+        waiting: null, // the arguments of the waiting frame's vx_draw
+        pictureDecoded: function () {
+            var w = VXDisplay.waiting;
+            if (!w) return;
+            var f = HEAPF32.subarray(w[0] >> 2, (w[0] >> 2) + w[1] * w[2]);
+            var first = VXDisplay.firstVisible(f, w[1], w[2], w[3], w[4], w[5], w[6]);
+            if (!VXDisplay.isReady(f, first, w[1], w[2])) return;
+            VXDisplay.waiting = null;
+            VXDisplay.drawn(f, first, w[1], w[2], w[3], w[4], w[5], w[6]);
         },
 
         measure: function (pixels) {
@@ -252,51 +283,19 @@ mergeInto(LibraryManager.library, {
         return changed ? 1 : 0;
     },
 
-    vx_picture__deps: ['$VXDisplay'],
-    vx_picture: function (path) {
-        var id = VXDisplay.pictureIds[UTF8ToString(path)];
-        return id === undefined ? 0 : id;
-    },
-
-    vx_draw__deps: ['$VXDisplay'],
+    vx_draw__deps: ['$VXDisplay', '$VXPictures'],
     vx_draw: function (pointer, count, stride, left, top, width, height) {
-        var gl = VXDisplay.gl;
-        var u = VXDisplay.uniforms;
-        var canvas = VXDisplay.canvas;
         var f = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + count * stride);
-        gl.viewport(0, 0, canvas.width, canvas.height);
-        gl.disable(gl.SCISSOR_TEST);
-        gl.clearColor(0, 0, 0, 1);
-        gl.clear(gl.COLOR_BUFFER_BIT);
-        // The bars stay black, as the desktop's letterbox keeps them.
-        gl.enable(gl.SCISSOR_TEST);
-        gl.scissor(left, canvas.height - top - height, width, height);
-        gl.uniform2f(u.canvasSize, canvas.width, canvas.height);
-        gl.activeTexture(gl.TEXTURE0);
-        var blending = true;
-        gl.enable(gl.BLEND);
-        for (var i = VXDisplay.firstVisible(f, count, stride, left, top, width, height); i < count; i++) {
-            var o = i * stride;
-            var picture = f[o] === 1 ? VXDisplay.pictures[f[o + 1]] : null;
-            var texture = picture ? VXDisplay.pictureTexture(f[o + 1]) : (VXDisplay.labels[f[o + 1]] || {}).texture;
-            if (!texture) continue;
-            var blend = !(picture && picture.opaque && f[o + 12] >= 1);
-            if (blend !== blending) {
-                if (blend) gl.enable(gl.BLEND);
-                else gl.disable(gl.BLEND);
-                blending = blend;
-            }
-            gl.bindTexture(gl.TEXTURE_2D, texture);
-            gl.uniform4f(u.rect, f[o + 2], f[o + 3], f[o + 4], f[o + 5]);
-            gl.uniform1f(u.angle, f[o + 6] * Math.PI / 180);
-            gl.uniform2f(u.mirror, f[o + 7], f[o + 8]);
-            gl.uniform4f(u.tint, f[o + 9], f[o + 10], f[o + 11], f[o + 12]);
-            gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+        var first = VXDisplay.firstVisible(f, count, stride, left, top, width, height);
+        VXPictures.frame++;
+        VXDisplay.waiting = null;
+        if (!VXDisplay.isReady(f, first, count, stride)) {
+            if (VXDisplay.waitingSince < 0) VXDisplay.waitingSince = performance.now();
+            VXDisplay.waiting = [pointer, count, stride, left, top, width, height];
+            return 0;
         }
-        if (!VXDisplay.firstDrawn && count > 0) {
-            VXDisplay.firstDrawn = true;
-            Module.vellixFirstDrawn = performance.now();
-        }
+        VXDisplay.drawn(f, first, count, stride, left, top, width, height);
+        return 1;
     },
 
     vx_text_width__deps: ['$VXDisplay'],
@@ -304,7 +303,7 @@ mergeInto(LibraryManager.library, {
         return Math.round(VXDisplay.measure(pixels).measureText(UTF8ToString(text)).width);
     },
 
-    vx_label__deps: ['$VXDisplay'],
+    vx_label__deps: ['$VXDisplay', '$VXPictures'],
     vx_label: function (linesPointer, pixels, wrapWidth, align, r, g, b, a, outWidth, outHeight) {
         var lines = UTF8ToString(linesPointer).split('\n');
         var context = VXDisplay.measure(pixels);
@@ -315,7 +314,10 @@ mergeInto(LibraryManager.library, {
         HEAP32[outWidth >> 2] = width;
         HEAP32[outHeight >> 2] = height;
         if (width <= 0 || height <= 0) return 0;
-        var canvas = document.createElement('canvas');
+        // One canvas for every label: the texture takes a copy of its
+        // pixels, and a new canvas and context per label cost a few ms each
+        // while the title's first frame is made.
+        var canvas = VXDisplay.labelCanvas || (VXDisplay.labelCanvas = document.createElement('canvas'));
         canvas.width = width;
         canvas.height = height;
         var draw = canvas.getContext('2d');
@@ -327,15 +329,19 @@ mergeInto(LibraryManager.library, {
             draw.fillText(line, x, i * metrics.skip + metrics.ascent);
         });
         var id = VXDisplay.nextLabel++;
-        VXDisplay.labels[id] = { texture: VXDisplay.texture(canvas, false) };
+        VXDisplay.labels[id] = { texture: VXDisplay.texture(canvas, false), bytes: width * height * 4 };
+        VXPictures.textureBytes += width * height * 4;
+        VXPictures.counted();
         return id;
     },
 
-    vx_label_release__deps: ['$VXDisplay'],
+    vx_label_release__deps: ['$VXDisplay', '$VXPictures'],
     vx_label_release: function (id) {
         var label = VXDisplay.labels[id];
         if (!label) return;
         VXDisplay.gl.deleteTexture(label.texture);
+        VXPictures.textureBytes -= label.bytes;
+        VXPictures.counted();
         delete VXDisplay.labels[id];
     },
 });

@@ -33,7 +33,7 @@ mergeInto(LibraryManager.library, {
         },
 
         depthOf: function (state) {
-            return state && state.vellix === VXInput.backMark ? state.depth : 0;
+            return state && state.guard === VXInput.backMark ? state.depth : 0;
         },
 
         // Inside the player's input event only (see above).
@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
             if (VX.left) return;
             while (VXInput.backDepth < VXInput.BACK_ENTRIES) {
                 VXInput.backDepth += 1;
-                history.pushState({ vellix: VXInput.backMark, depth: VXInput.backDepth }, '');
+                history.pushState({ guard: VXInput.backMark, depth: VXInput.backDepth }, '');
             }
         },
 
@@ -95,7 +95,7 @@ mergeInto(LibraryManager.library, {
     vx_listen_back__deps: ['$VXInput'],
     vx_listen_back: function (callback, user) {
         VXInput.onBack = function () { {{{ makeDynCall('vi', 'callback') }}}(user); };
-        VXInput.backMark = 'vellix ' + performance.timeOrigin;
+        VXInput.backMark = 'back ' + performance.timeOrigin;
         window.addEventListener('popstate', VXInput.onHistoryStep);
     },
 

@@ -10,7 +10,6 @@ mergeInto(LibraryManager.library, {
         hasLoneSurrogate: function (text) {
             return /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/.test(text);
         },
-        DATABASE: 'vellix',
         DAMAGED: 'damaged',
     },
 
@@ -59,7 +58,8 @@ mergeInto(LibraryManager.library, {
     // One record per damaged save, numbered by the database, never
     // overwritten: {key, text, keptAt}.
     vx_storage_keep_in_database__deps: ['$VXStorage'],
-    vx_storage_keep_in_database: function (key, done, user) {
+    vx_storage_keep_in_database: function (databaseName, key, done, user) {
+        var database = UTF8ToString(databaseName);
         var name = UTF8ToString(key);
         var answered = false;
         var answer = function (number) {
@@ -72,7 +72,7 @@ mergeInto(LibraryManager.library, {
         try {
             text = window.localStorage.getItem(name);
             if (text === null || !window.indexedDB) return 0;
-            opening = window.indexedDB.open(VXStorage.DATABASE, 1);
+            opening = window.indexedDB.open(database, 1);
         } catch (error) {
             return 0;
         }
@@ -84,13 +84,13 @@ mergeInto(LibraryManager.library, {
             answer(0);
         };
         opening.onsuccess = function () {
-            var database = opening.result;
+            var opened = opening.result;
             var finish = function (number) {
-                database.close();
+                opened.close();
                 answer(number);
             };
             try {
-                var keeping = database.transaction(VXStorage.DAMAGED, 'readwrite');
+                var keeping = opened.transaction(VXStorage.DAMAGED, 'readwrite');
                 var adding = keeping.objectStore(VXStorage.DAMAGED).add(
                     { key: name, text: text, keptAt: new Date().toISOString() });
                 keeping.oncomplete = function () { finish(adding.result); };

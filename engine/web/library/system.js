@@ -11,11 +11,11 @@ mergeInto(LibraryManager.library, {
             try {
                 address = new URL(url);
             } catch (error) {
-                console.warn('vellix: "' + url + '" is no address to open');
+                console.warn(VX.prefix + '"' + url + '" is no address to open');
                 return;
             }
             if (address.protocol !== 'http:' && address.protocol !== 'https:') {
-                console.warn('vellix: only web addresses are opened, not "' + url + '"');
+                console.warn(VX.prefix + 'only web addresses are opened, not "' + url + '"');
                 return;
             }
             window.open(address.href, '_blank', 'noopener,noreferrer');
@@ -46,7 +46,7 @@ mergeInto(LibraryManager.library, {
                     VXSystem.updateWakeLock(); // the game or the page may have changed meanwhile
                 }, function (error) {
                     VXSystem.wakeAsked = false;
-                    console.info('vellix: the screen may dim during the match (' + error + ')');
+                    console.info(VX.prefix + 'the screen may dim during the match (' + error + ')');
                 });
             }
         },
@@ -81,7 +81,7 @@ mergeInto(LibraryManager.library, {
             return;
         }
         navigator.share(post).catch(function (error) {
-            if (error.name !== 'AbortError') console.warn('vellix: the share sheet did not open (' + error + ')');
+            if (error.name !== 'AbortError') console.warn(VX.prefix + 'the share sheet did not open (' + error + ')');
         });
     },
 

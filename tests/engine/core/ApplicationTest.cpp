@@ -15,9 +15,8 @@ class ApplicationTest : public SceneTest {
 protected:
     std::unique_ptr<Application> Make(ApplicationOptions options = {})
     {
-        options.resourceRoot = root;
         return std::make_unique<Application>(
-            Platform { clock, input, renderer, audio, system, store }, registry, std::move(options));
+            Platform { clock, input, renderer, audio, system, store, files }, registry, std::move(options));
     }
 
     HeadlessClock clock;
@@ -58,13 +57,14 @@ TEST_F(ApplicationTest, StartsTheFirstSceneRunsFramesAndStopsWhenTheGameQuits)
 // A clock that tells each frame's stillness and sleeps as long as it is told.
 class SleepyClock : public FrameClock {
 public:
-    double Advance() override { return HeadlessClock::kFrameSeconds; }
+    double Advance() override { return frame; }
     double Pace(int, Stillness stillness) override
     {
         seen.push_back(stillness);
         return stillness == Stillness::Still ? sleep : 0.0;
     }
     std::vector<Stillness> seen;
+    double frame = HeadlessClock::kFrameSeconds;
     double sleep = 0.0;
 };
 
@@ -83,18 +83,35 @@ TEST_F(ApplicationTest, AStillSceneMaySleepAndItsTimeStillPasses)
     SleepyClock sleepy;
     sleepy.sleep = 5.0;
     ApplicationOptions options;
-    options.resourceRoot = root;
-    Application app(Platform { sleepy, input, renderer, audio, system, store }, registry, options);
+    Application app(Platform { sleepy, input, renderer, audio, system, store, files }, registry, options);
     app.Start();
     app.RunFrame();
     EXPECT_EQ(sleepy.seen, std::vector<Stillness> { Stillness::Still });
     EXPECT_DOUBLE_EQ(app.GetScene().Time(), HeadlessClock::kFrameSeconds + 5.0);
 
     BotInput bot { 1080, 1920 };
-    Application played(Platform { sleepy, bot, renderer, audio, system, store }, registry, options);
+    Application played(Platform { sleepy, bot, renderer, audio, system, store, files }, registry, options);
     played.Start();
     played.RunFrame();
     EXPECT_EQ(sleepy.seen.back(), Stillness::Moving);
+}
+
+// A stall adds a third of a second at most, however long it was; the time
+// slept on a still scene passes whole all the same.
+TEST_F(ApplicationTest, AFrameAddsAThirdOfASecondAtMost)
+{
+    WriteResource("Scenes/Main.json", R"({"nodes": [{"name": "Main"}]})");
+    SleepyClock stalled;
+    stalled.frame = 2.0;
+    stalled.sleep = 5.0;
+    ApplicationOptions options;
+    Application app(Platform { stalled, input, renderer, audio, system, store, files }, registry, options);
+    app.Start();
+    app.RunFrame();
+    EXPECT_DOUBLE_EQ(app.GetScene().Time(), Application::MAX_FRAME_SECONDS + 5.0);
+    stalled.frame = 0.25;
+    app.RunFrame();
+    EXPECT_DOUBLE_EQ(app.GetScene().Time(), Application::MAX_FRAME_SECONDS + 5.0 + 0.25 + 5.0);
 }
 
 TEST_F(ApplicationTest, MissingFirstSceneFailsAtStart)

@@ -1,9 +1,14 @@
 #include "engine/core/Resources.h"
 
 #include "SceneFixture.h"
+#include "engine/TestIdentity.h"
 #include "engine/core/Image.h"
+#include "engine/core/TemplateError.h"
 
-#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <sstream>
 
 namespace engine::testing_support {
 namespace {
@@ -65,6 +70,7 @@ TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
         { "Tall", 140, 60000, false },
         { "Huge", 60000, 60000, false },
     };
+    const AsTestProgram program;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         WriteResource(std::string(c.path) + ".png", PngHeader(c.width, c.height));
@@ -78,14 +84,61 @@ TEST_F(ResourcesTest, APictureLargerThanTheLimitIsInvalidAndNamedOnce)
             continue;
         }
         EXPECT_EQ(said,
-            "vellix: picture " + (root / (std::string(c.path) + ".png")).string() + " claims " + std::to_string(c.width)
-                + " x " + std::to_string(c.height) + " pixels, more than 8192 on a side; it is not drawn\n");
+            "tableau: picture " + (root / (std::string(c.path) + ".png")).string() + " claims "
+                + std::to_string(c.width) + " x " + std::to_string(c.height)
+                + " pixels, more than 8192 on a side; it is not drawn\n");
         Node* card = scene.CreateNode(c.path);
         card->SetSize({ 140, 200 });
         auto* image = card->AddComponent<Image>();
         image->SetPicture(c.path);
         image->SetNativeSize();
         EXPECT_EQ(card->Size(), (Vec2 { 140, 200 }));
+    }
+}
+
+// The browser's tree lists its pictures with their sizes: the list stands
+// for the headers (its pictures are WebP, and most arrive after the start),
+// with the same limit, and a picture it does not name is missing.
+TEST_F(ResourcesTest, APictureListGivesTheSizesInsteadOfTheHeaders)
+{
+    WriteResource("pictures.json",
+        R"({"Trumps/z01": {"file": "Trumps/z01.webp", "width": 140, "height": 200, "opaque": false},)"
+        R"( "Huge": {"file": "Huge.webp", "width": 60000, "height": 10}})");
+    WriteResource("Trumps/s01.png", PngHeader(140, 200));
+    ::testing::internal::CaptureStderr();
+    const Picture card = resources.LoadPicture("Trumps/z01");
+    EXPECT_FALSE(resources.LoadPicture("Huge").IsValid());
+    EXPECT_FALSE(resources.LoadPicture("Trumps/s01").IsValid());
+    resources.LoadPicture("Trumps/s01");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(card.width, 140);
+    EXPECT_EQ(card.height, 200);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_NE(said.find("Huge.png claims 60000 x 10 pixels"), std::string::npos) << said;
+    EXPECT_NE(
+        said.find("missing picture Trumps/s01 (not in " + (root / "pictures.json").string() + ")"), std::string::npos)
+        << said;
+}
+
+TEST_F(ResourcesTest, ADamagedPictureListIsAResourceThatCannotBeUsed)
+{
+    const char* lists[] = {
+        R"({"Trumps/z01": {"width": 140)",
+        R"({"Trumps/z01": {"width": 140}})",
+        R"({"Trumps/z01": {"width": -140, "height": 200}})",
+        R"({"Trumps/z01": {"width": 1.5, "height": 200}})",
+        R"({"Trumps/z01": 140})",
+    };
+    for (const char* list : lists) {
+        SCOPED_TRACE(list);
+        WriteResource("pictures.json", list);
+        Resources fresh { files, audio };
+        try {
+            fresh.LoadPicture("Trumps/z01");
+            ADD_FAILURE() << "the damaged list was taken";
+        } catch (const TemplateError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind((root / "pictures.json").string() + ": ", 0), 0u) << error.what();
+        }
     }
 }
 
@@ -107,22 +160,57 @@ TEST_F(ResourcesTest, MissingOrBrokenClipIsSilenceNamedOnce)
     }
 }
 
-TEST_F(ResourcesTest, LocateFindsTheTreeBesideOrAboveTheExecutable)
+// Resources packed as a phone's app package packs them: no folder, no file
+// system, only what the platform's reader hands out.
+class PackedFiles : public ResourceFiles {
+public:
+    std::unique_ptr<std::istream> Open(std::string_view path) const override
+    {
+        const auto found = contents.find(std::string(path));
+        return found == contents.end() ? nullptr : std::make_unique<std::istringstream>(found->second);
+    }
+    std::string Where(std::string_view path) const override { return "package:" + std::string(path); }
+
+    std::map<std::string, std::string> contents;
+};
+
+// A tenth of a second of silence: 16-bit stereo at 44100 Hz.
+std::string TenthOfASecond()
 {
-    const char* saved = std::getenv("VELLIX_RESOURCES");
-    std::string keep = saved ? saved : "";
-    unsetenv("VELLIX_RESOURCES");
-    std::filesystem::create_directories(root / "bin");
-    std::filesystem::create_directories(root / "resources");
-    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), (root / "resources").lexically_normal());
-    std::filesystem::create_directories(root / "bin" / "resources");
-    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), (root / "bin" / "resources").lexically_normal());
-    setenv("VELLIX_RESOURCES", "/elsewhere", 1);
-    EXPECT_EQ(Resources::Locate(root / "bin" / "vellix"), "/elsewhere");
-    if (saved)
-        setenv("VELLIX_RESOURCES", keep.c_str(), 1);
-    else
-        unsetenv("VELLIX_RESOURCES");
+    auto little = [](uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        return out;
+    };
+    const uint32_t data = 4410 * 4;
+    return "RIFF" + little(36 + data, 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(2, 2) + little(44100, 4)
+        + little(44100 * 4, 4) + little(4, 2) + little(16, 2) + "data" + little(data, 4) + std::string(data, '\0');
+}
+
+TEST_F(ResourcesTest, EveryResourceComesThroughThePlatformsFiles)
+{
+    PackedFiles packed;
+    packed.contents = { { "Prefabs/Card.json", R"({"name": "Card"})" }, { "Trumps/s01.png", PngHeader(140, 200) },
+        { "Sounds/0.wav", TenthOfASecond() } };
+    Resources fromPackage { packed, audio };
+    EXPECT_EQ(fromPackage.LoadTemplate("Prefabs/Card")["name"], "Card");
+    EXPECT_EQ(fromPackage.LoadPicture("Trumps/s01").width, 140);
+    EXPECT_NEAR(fromPackage.LoadClip("Sounds/0").length, 0.1, 1e-9);
+    EXPECT_EQ(fromPackage.Where("Prefabs/Card", ".json"), "package:Prefabs/Card.json");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(fromPackage.LoadPicture("Trumps/none").IsValid());
+    EXPECT_FALSE(fromPackage.LoadClip("Sounds/none").IsValid());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("package:Trumps/none.png"), std::string::npos) << said;
+    EXPECT_NE(said.find("package:Sounds/none.wav"), std::string::npos) << said;
+    try {
+        fromPackage.LoadTemplate("Prefabs/None");
+        ADD_FAILURE() << "a template that is not there was loaded";
+    } catch (const TemplateError& error) {
+        EXPECT_STREQ(error.what(), "package:Prefabs/None.json: no such template or scene");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FolderFiles.h"
 #include "engine/core/MemoryKeyValueStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -120,7 +121,8 @@ protected:
     Log log;
     ComponentRegistry registry;
     RecordingAudio audio { [this] { return scene.Time(); } };
-    Resources resources { root, audio };
+    FolderFiles files { root };
+    Resources resources { files, audio };
     MemoryKeyValueStore store;
     RecordingSystem system { [] { return 0.0; } };
     Scene scene { { registry, resources, store, system, audio }, Random(1) };

@@ -1,5 +1,7 @@
 #include "engine/headless/RecordingAudio.h"
 
+#include "engine/core/FolderFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <vector>
 
 using engine::ClipId;
+using engine::FolderFiles;
 using engine::RecordingAudio;
 using engine::VoiceId;
 using engine::VoiceKind;
@@ -172,10 +175,11 @@ TEST_P(RecordingAudioWav, ClipLengthIsDataBytesOverByteRateAndBrokenFilesAreSile
 
     double now = 0.0;
     RecordingAudio audio([&] { return now; });
-    const ClipId clip = audio.LoadClip(file.string());
+    const FolderFiles files(directory);
+    const ClipId clip = audio.LoadClip(files, "clip.wav");
     EXPECT_EQ(clip != 0, GetParam().length > 0.0) << GetParam().what;
     EXPECT_DOUBLE_EQ(audio.ClipLength(clip), GetParam().length) << GetParam().what;
-    EXPECT_EQ(audio.LoadClip(file.string()), clip) << "loaded once";
+    EXPECT_EQ(audio.LoadClip(files, "clip.wav"), clip) << "loaded once";
 
     const VoiceId voice = audio.CreateVoice(VoiceKind::Effect);
     audio.Play(voice, clip, WrapMode::Once, "Sounds/0");
@@ -187,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, RecordingAudioWav, testing::ValuesIn(WavCases(
 TEST(RecordingAudioFileTest, MissingFileIsClipZero)
 {
     RecordingAudio audio([] { return 0.0; });
-    EXPECT_EQ(audio.LoadClip("/nonexistent/vellix/Sounds/0.wav"), 0u);
+    EXPECT_EQ(audio.LoadClip(FolderFiles("/nonexistent/game"), "Sounds/0.wav"), 0u);
     EXPECT_EQ(audio.ClipLength(0), 0.0);
 }
 

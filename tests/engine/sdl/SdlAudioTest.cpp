@@ -38,7 +38,7 @@ TEST_F(SdlAudioTest, ClipsPlayOnTheirVoicesAndStop)
 {
     SdlAudio audio;
     ASSERT_TRUE(audio.IsOpen());
-    const ClipId clip = audio.LoadClip(files.Sound("0", 2.0).string());
+    const ClipId clip = audio.LoadClip(files.Files(), files.Sound("0", 2.0));
     ASSERT_NE(clip, 0u);
     EXPECT_NEAR(audio.ClipLength(clip), 2.0, 0.01);
     const VoiceId music = audio.CreateVoice(VoiceKind::Music);
@@ -62,7 +62,7 @@ TEST_F(SdlAudioTest, ClipsPlayOnTheirVoicesAndStop)
 TEST_F(SdlAudioTest, OnlyASilentDeviceIsHeld)
 {
     SdlAudio audio;
-    const ClipId clip = audio.LoadClip(files.Sound("0", 2.0).string());
+    const ClipId clip = audio.LoadClip(files.Files(), files.Sound("0", 2.0));
     const VoiceId effect = audio.CreateVoice(VoiceKind::Effect);
     audio.HoldIfSilent();
     EXPECT_TRUE(audio.IsHeld());
@@ -83,8 +83,8 @@ TEST_F(SdlAudioTest, MissingOrBrokenClipsAreSilence)
     SdlAudio audio;
     const auto broken = files.Root() / "broken.wav";
     std::ofstream(broken) << "not a sound";
-    EXPECT_EQ(audio.LoadClip((files.Root() / "absent.wav").string()), 0u);
-    EXPECT_EQ(audio.LoadClip(broken.string()), 0u);
+    EXPECT_EQ(audio.LoadClip(files.Files(), "absent.wav"), 0u);
+    EXPECT_EQ(audio.LoadClip(files.Files(), "broken.wav"), 0u);
     EXPECT_EQ(audio.ClipLength(0), 0.0);
     const VoiceId voice = audio.CreateVoice(VoiceKind::Effect);
     audio.Play(voice, 0, WrapMode::Once, "Sounds/absent");
@@ -96,7 +96,7 @@ TEST_F(SdlAudioTest, MissingOrBrokenClipsAreSilence)
 TEST_F(SdlAudioTest, ABrokenOrMissingSoundIsNamedOnce)
 {
     SdlAudio audio;
-    Resources resources(files.Root(), audio);
+    Resources resources(files.Files(), audio);
     std::ofstream(files.Root() / "broken.wav") << "not a sound";
     for (const char* name : { "broken", "absent" }) {
         SCOPED_TRACE(name);
@@ -126,7 +126,7 @@ TEST_F(SdlAudioTest, VolumeAndMuteReachTheMixerChannel)
 TEST_F(SdlAudioTest, MinimisingHoldsOnlyWhatTheGameDidNotPause)
 {
     SdlAudio audio;
-    const ClipId clip = audio.LoadClip(files.Sound("0", 2.0).string());
+    const ClipId clip = audio.LoadClip(files.Files(), files.Sound("0", 2.0));
     const VoiceId music = audio.CreateVoice(VoiceKind::Music);
     const VoiceId effect = audio.CreateVoice(VoiceKind::Effect);
     audio.Play(music, clip, WrapMode::Loop, "Sounds/bgm_00");
@@ -147,7 +147,7 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGamePlaysSilently)
     SdlAudio audio;
     ASSERT_TRUE(audio.IsOpen());
     EXPECT_STREQ(audio.DriverName(), "dummy");
-    const ClipId clip = audio.LoadClip(files.Sound("1", 1.0).string());
+    const ClipId clip = audio.LoadClip(files.Files(), files.Sound("1", 1.0));
     ASSERT_NE(clip, 0u);
     const VoiceId voice = audio.CreateVoice(VoiceKind::Effect);
     audio.Play(voice, clip, WrapMode::Once, "Sounds/1");

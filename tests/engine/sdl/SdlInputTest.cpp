@@ -2,6 +2,9 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
+#include "engine/TestIdentity.h"
+#include "engine/core/FolderFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +21,8 @@ protected:
     SdlInputTest()
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, std::filesystem::path());
+        window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures);
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { ++windowChanges; });
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
@@ -76,6 +79,7 @@ protected:
         SDL_PushEvent(&e);
     }
 
+    const FolderFiles noPictures { std::filesystem::path() };
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlInput> input;

@@ -29,16 +29,16 @@ INSTANTIATE_TEST_SUITE_P(Environments, SdlMessageBoxDecision,
         DisplayCase { "", "", nullptr, false }, DisplayCase { ":0", nullptr, "dummy", false },
         DisplayCase { ":0", "wayland-0", "offscreen", false }));
 
-// The dialog speaks the game's language, and gives the reason standard
-// error gives as a sentence of its own.
+// The dialog names the application and speaks the game's language, and
+// gives the reason standard error gives as a sentence of its own.
 TEST(SdlMessageBoxText, SpeaksTheGamesLanguage)
 {
-    EXPECT_EQ(SdlMessageBox::AlreadyRunningText("en"), "Vellix is already running.");
-    EXPECT_EQ(SdlMessageBox::AlreadyRunningText("ja"), "Vellix はすでに起動しています。");
-    EXPECT_EQ(SdlMessageBox::StoppedText("en", "cannot read the save file /d/save.json: Is a directory"),
-        "Vellix had to stop:\n\nCannot read the save file /d/save.json: Is a directory");
-    EXPECT_EQ(SdlMessageBox::StoppedText("ja", "a game resource cannot be used: x.json"),
-        "Vellix は次の理由で終了しました。\n\nA game resource cannot be used: x.json");
+    EXPECT_EQ(SdlMessageBox::AlreadyRunningText("Tableau", "en"), "Tableau is already running.");
+    EXPECT_EQ(SdlMessageBox::AlreadyRunningText("Tableau", "ja"), "Tableau はすでに起動しています。");
+    EXPECT_EQ(SdlMessageBox::StoppedText("Tableau", "en", "cannot read the save file /d/save.json: Is a directory"),
+        "Tableau had to stop:\n\nCannot read the save file /d/save.json: Is a directory");
+    EXPECT_EQ(SdlMessageBox::StoppedText("Tableau", "ja", "a game resource cannot be used: x.json"),
+        "Tableau は次の理由で終了しました。\n\nA game resource cannot be used: x.json");
 }
 
 // A long reason is broken at spaces, so the dialog fits on a small screen;
@@ -46,7 +46,7 @@ TEST(SdlMessageBoxText, SpeaksTheGamesLanguage)
 TEST(SdlMessageBoxText, BreaksALongReasonIntoLines)
 {
     const std::string path = "/home/player/" + std::string(80, 'p') + "/save.json";
-    const std::string text = SdlMessageBox::StoppedText("en",
+    const std::string text = SdlMessageBox::StoppedText("Tableau", "en",
         "the save file " + path
             + " is a directory, not a file; it is left as it is and nothing is lost: move it "
               "away, then start the game again");

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPictureCache.h"
 
 #include "SdlTestFiles.h"
+#include "engine/TestIdentity.h"
 #include "engine/core/PictureLimit.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
 // frame drew are let go, so memory stays bounded.
 TEST_F(SdlPictureCacheTest, TintedCopiesAreKeptWhileDrawnThenLetGo)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::BakedCopies);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::BakedCopies);
     const auto plain = cache.Get("Cards/red", 20, 20, {}, 1);
     ASSERT_TRUE(plain.texture);
     EXPECT_FALSE(plain.needsColorMod);
@@ -46,7 +47,7 @@ TEST_F(SdlPictureCacheTest, TintedCopiesAreKeptWhileDrawnThenLetGo)
 
 TEST_F(SdlPictureCacheTest, ColourModulationNeedsNoCopies)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::ColorMod);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::ColorMod);
     const auto tinted = cache.Get("Cards/red", 20, 20, { 0.5f, 0.5f, 0.5f, 1 }, 1);
     ASSERT_TRUE(tinted.texture);
     EXPECT_TRUE(tinted.needsColorMod);
@@ -58,7 +59,7 @@ TEST_F(SdlPictureCacheTest, ColourModulationNeedsNoCopies)
 // decoded again at that size instead of being blown up from the small copy.
 TEST_F(SdlPictureCacheTest, APictureShownLargerIsDecodedAgain)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::ColorMod);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::ColorMod);
     SDL_Texture* small = cache.Get("Cards/red", 10, 10, {}, 1).texture;
     int width = 0;
     SDL_QueryTexture(small, nullptr, nullptr, &width, nullptr);
@@ -71,7 +72,7 @@ TEST_F(SdlPictureCacheTest, APictureShownLargerIsDecodedAgain)
 
 TEST_F(SdlPictureCacheTest, AMissingPictureGivesNothingToDraw)
 {
-    SdlPictureCache cache(renderer, files.Root(), TintMode::BakedCopies);
+    SdlPictureCache cache(renderer, files.Files(), TintMode::BakedCopies);
     EXPECT_FALSE(cache.Get("Cards/none", 20, 20, {}, 1).texture);
     EXPECT_FALSE(cache.Get("Cards/none", 20, 20, {}, 2).texture);
 }
@@ -85,13 +86,14 @@ TEST_F(SdlPictureCacheTest, APictureClaimingAHugeSizeIsNotDrawnAndNamedOnce)
     files.PictureClaiming("Cards/edge", 8192, 4);
     for (const TintMode mode : { TintMode::BakedCopies, TintMode::ColorMod }) {
         PictureLimit::ForgetReports();
-        SdlPictureCache cache(renderer, files.Root(), mode);
+        const AsTestProgram program;
+        SdlPictureCache cache(renderer, files.Files(), mode);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(cache.Get("Cards/huge", 28000, 28000, { 1, 1, 1, 0.5f }, 1).texture);
         EXPECT_FALSE(cache.Get("Cards/huge", 20, 20, {}, 2).texture);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(said,
-            "vellix: picture " + (files.Root() / "Cards/huge.png").string()
+            "tableau: picture " + (files.Root() / "Cards/huge.png").string()
                 + " claims 60000 x 60000 pixels, more than 8192 on a side; it is not drawn\n");
         // At the limit a picture is taken; its rows are not all there, so it
         // is reported as unreadable, not as too large.

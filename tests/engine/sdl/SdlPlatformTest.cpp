@@ -1,9 +1,11 @@
 #include "engine/sdl/SdlPlatform.h"
-#include "engine/core/WindowStateFile.h"
+#include "engine/core/Application.h"
+#include "engine/desktop/WindowStateFile.h"
 #include "engine/sdl/SdlClock.h"
 #include "engine/sdl/SdlRenderer.h"
 
 #include "SdlTestFiles.h"
+#include "engine/TestIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        options.identity = TestIdentity();
         options.resourceRoot = files.Root();
         options.windowWidth = 90;
         options.windowHeight = 160;
@@ -159,7 +162,7 @@ TEST_P(SdlPlatformQuiet, SleepsOnlyOnAStillUnchangedScreen)
         slept = runFrame();
     player.join();
     EXPECT_TRUE(pushed);
-    EXPECT_GT(slept, SdlClock::MAX_FRAME_SECONDS);
+    EXPECT_GT(slept, Application::MAX_FRAME_SECONDS);
     EXPECT_LT(platform.Clock().Advance(), slept);
     EXPECT_TRUE(platform.Input().Poll().wentDown);
 }
@@ -171,12 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, SdlPlatformQuiet,
         QuietCase { "ScreenshotToTake", Stillness::Still, false, true, false }),
     [](const testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SdlPlatformTest, ALongFrameCountsAsAThirdOfASecond)
+// The clock tells a long frame as it was; the application caps it.
+TEST_F(SdlPlatformTest, ALongFrameIsToldWhole)
 {
     SdlPlatform platform(options);
     platform.Clock().Advance();
     SDL_Delay(400);
-    EXPECT_DOUBLE_EQ(platform.Clock().Advance(), 1.0 / 3.0);
+    EXPECT_GE(platform.Clock().Advance(), 0.4);
 }
 
 // SDL would hold the screen saver off for as long as the window is open,
@@ -185,7 +189,7 @@ TEST_F(SdlPlatformTest, LetsTheScreenSaverRunAndNamesTheGame)
 {
     SdlPlatform platform(options);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
-    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Vellix");
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Tableau");
 }
 
 // A window left in full screen opens so, yet the game's screen is the

@@ -33,6 +33,12 @@ protected:
         return file;
     }
 
+    // The file as the renderer has it, from the tree's files.
+    static std::unique_ptr<std::istream> Opened(const std::filesystem::path& file)
+    {
+        return FolderFiles(file.parent_path()).Open(file.filename().string());
+    }
+
     SdlTestFiles files;
 };
 
@@ -53,8 +59,8 @@ constexpr uint32_t CLEAR_RED = 0x00FF0000;
 TEST_F(SdlPngReaderTest, ShrinkingAveragesThePixelsWeightedByTheirAlpha)
 {
     const auto file = Picture("mixed", { { RED, BLUE, GREEN, CLEAR_RED }, { BLUE, RED, CLEAR_RED, GREEN } });
-    ASSERT_EQ(SdlPngReader(file).Size()->x, 4);
-    SurfacePtr shrunk = SdlPngReader(file).ReadShrunk(2, 1);
+    ASSERT_EQ(SdlPngReader(Opened(file)).Size()->x, 4);
+    SurfacePtr shrunk = SdlPngReader(Opened(file)).ReadShrunk(2, 1);
     ASSERT_TRUE(shrunk);
     EXPECT_EQ(Argb(shrunk, 0, 0), 0xFF800080u);
     EXPECT_EQ(Argb(shrunk, 1, 0), 0x8000FF00u);
@@ -66,7 +72,7 @@ TEST_F(SdlPngReaderTest, AnUnevenShrinkLeavesNoPixelUnfilled)
 {
     files.Picture("plain", 1080, 1920, 0xFF336699);
     const auto file = files.Root() / "plain.png";
-    SurfacePtr shrunk = SdlPngReader(file).ReadShrunk(517, 919);
+    SurfacePtr shrunk = SdlPngReader(Opened(file)).ReadShrunk(517, 919);
     ASSERT_TRUE(shrunk);
     for (int y = 0; y < 919; y += 17)
         for (int x = 0; x < 517; x += 11)
@@ -81,7 +87,7 @@ TEST_F(SdlPngReaderTest, APalettePictureIsReadAsColour)
     const SDL_Color colours[] = { { 255, 0, 0, 255 }, { 0, 0, 255, 255 } };
     SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
     static_cast<uint8_t*>(surface->pixels)[1] = 1;
-    SurfacePtr shrunk = SdlPngReader(Save("palette", *surface)).ReadShrunk(1, 1);
+    SurfacePtr shrunk = SdlPngReader(Opened(Save("palette", *surface))).ReadShrunk(1, 1);
     ASSERT_TRUE(shrunk);
     EXPECT_EQ(Argb(shrunk, 0, 0), 0xFF800080u);
 }
@@ -96,12 +102,12 @@ TEST_F(SdlPngReaderTest, AMissingGarbledOrCutFileIsRefused)
     std::ofstream(files.Root() / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     std::ofstream(files.Root() / "garbage.png", std::ios::binary) << "not a picture at all";
 
-    EXPECT_FALSE(SdlPngReader(files.Root() / "none.png").Size());
-    EXPECT_FALSE(SdlPngReader(files.Root() / "garbage.png").Size());
-    EXPECT_FALSE(SdlPngReader(files.Root() / "garbage.png").ReadShrunk(8, 8));
-    EXPECT_FALSE(SdlPngReader(files.Root() / "cut.png").ReadShrunk(8, 8));
-    EXPECT_FALSE(SdlPngReader(files.Root() / "whole.png").ReadShrunk(65, 8)); // never larger than stored
-    EXPECT_TRUE(SdlPngReader(files.Root() / "whole.png").ReadShrunk(8, 8));
+    EXPECT_FALSE(SdlPngReader(Opened(files.Root() / "none.png")).Size());
+    EXPECT_FALSE(SdlPngReader(Opened(files.Root() / "garbage.png")).Size());
+    EXPECT_FALSE(SdlPngReader(Opened(files.Root() / "garbage.png")).ReadShrunk(8, 8));
+    EXPECT_FALSE(SdlPngReader(Opened(files.Root() / "cut.png")).ReadShrunk(8, 8));
+    EXPECT_FALSE(SdlPngReader(Opened(files.Root() / "whole.png")).ReadShrunk(65, 8)); // never larger than stored
+    EXPECT_TRUE(SdlPngReader(Opened(files.Root() / "whole.png")).ReadShrunk(8, 8));
 }
 
 } // namespace

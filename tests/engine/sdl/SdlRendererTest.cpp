@@ -4,6 +4,8 @@
 #include "SdlDrawItems.h"
 #include "SdlTestFiles.h"
 
+#include "engine/TestIdentity.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,8 +30,8 @@ protected:
         files.Picture("Cards/red", 20, 20, 0xFFFF0000);
         files.Picture("Cards/white", 20, 20, 0xFFFFFFFF);
         files.Picture("Cards/blue", 20, 20, 0xFF0000FF);
-        window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Root());
+        window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Files());
         frame.cameraHalfHeight = 80.0f;
     }
 
@@ -136,7 +138,7 @@ TEST_F(SdlRendererTest, AMissingPictureIsSkipped)
 
 TEST_F(SdlRendererTest, TextIsDrawnInsideItsRectangle)
 {
-    frame.items.push_back(LabelItem("Vellix", { 0, 40 }, { 80, 30 }, 16));
+    frame.items.push_back(LabelItem("Tableau", { 0, 40 }, { 80, 30 }, 16));
     frame.items.push_back(LabelItem("記録を見る", { 0, -40 }, { 80, 30 }, 16));
     SurfacePtr shot = Drawn();
     EXPECT_GT(LitPixels(shot.get(), { 5, 25, 80, 30 }), 20);
@@ -210,13 +212,14 @@ TEST_F(SdlRendererTest, AScreenshotIsWrittenAfterItsFrames)
 // the failure is reported, not passed off as a picture written.
 TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenIsReportedSo)
 {
+    const AsTestProgram program;
     std::vector<bool> results;
     renderer->RequestScreenshot("/dev/full", 1, [&](bool written) { results.push_back(written); });
     testing::internal::CaptureStderr();
     renderer->Present(frame);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(results, std::vector<bool> { false });
-    EXPECT_EQ(said, "vellix: the screenshot /dev/full cannot be written (No space left on device)\n");
+    EXPECT_EQ(said, "tableau: the screenshot /dev/full cannot be written (No space left on device)\n");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TempDirectory.h"
+#include "engine/core/FolderFiles.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,6 +21,8 @@
 class SdlTestFiles {
 public:
     const std::filesystem::path& Root() const { return root; }
+    // The tree as the backends read it.
+    const engine::FolderFiles& Files() const { return files; }
 
     // A width × height picture of one colour (0xAARRGGBB) at "<path>.png".
     void Picture(const std::string& path, int width, int height, uint32_t argb) const
@@ -56,8 +59,9 @@ public:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    // A silent 16-bit stereo WAV of `seconds` at 44100 Hz.
-    std::filesystem::path Sound(const std::string& name, double seconds) const
+    // A silent 16-bit stereo WAV of `seconds` at 44100 Hz; answers its path
+    // in the tree.
+    std::string Sound(const std::string& name, double seconds) const
     {
         const auto file = root / (name + ".wav");
         const uint32_t frames = uint32_t(seconds * 44100);
@@ -79,12 +83,13 @@ public:
         u32(dataBytes);
         const std::string silence(dataBytes, '\0');
         out.write(silence.data(), silence.size());
-        return file;
+        return name + ".wav";
     }
 
 private:
     TempDirectory directory { "vellix-sdl" };
     const std::filesystem::path& root = directory.Path();
+    engine::FolderFiles files { root };
 };
 
 // Pixel (x, y) of an ARGB8888 surface.

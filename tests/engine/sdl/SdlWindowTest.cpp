@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include "engine/TestIdentity.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +28,7 @@ protected:
 TEST_P(SdlWindowOpening, ComesBackWholeOnTheDisplay)
 {
     const OpeningCase& c = GetParam();
-    SdlWindow window(0, 0, false, {}, c.remembered);
+    SdlWindow window(TestIdentity(), 0, 0, false, {}, c.remembered);
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowPosition(window.Raw(), &x, &y);
     SDL_GetWindowSize(window.Raw(), &width, &height);
@@ -52,12 +54,12 @@ TEST_F(SdlWindowTest, HasAMinimumSize)
 {
     int width = 0, height = 0;
     {
-        SdlWindow window(0, 0, false, {});
+        SdlWindow window(TestIdentity(), 0, 0, false, {});
         SDL_GetWindowMinimumSize(window.Raw(), &width, &height);
-        EXPECT_EQ(width, SdlWindow::MIN_WIDTH);
-        EXPECT_EQ(height, SdlWindow::MIN_HEIGHT);
+        EXPECT_EQ(width, 270);
+        EXPECT_EQ(height, 480);
     }
-    SdlWindow small(90, 160, false, {});
+    SdlWindow small(TestIdentity(), 90, 160, false, {});
     SDL_GetWindowMinimumSize(small.Raw(), &width, &height);
     EXPECT_EQ(width, 90);
     EXPECT_EQ(height, 160);
@@ -67,7 +69,7 @@ TEST_F(SdlWindowTest, HasAMinimumSize)
 // shown; what it remembers is still its windowed place.
 TEST_F(SdlWindowTest, FullScreenComesBackOnShow)
 {
-    SdlWindow window(0, 0, false, {}, WindowPlacement { 100, 50, 300, 500, true });
+    SdlWindow window(TestIdentity(), 0, 0, false, {}, WindowPlacement { 100, 50, 300, 500, true });
     EXPECT_FALSE(window.IsFullscreen());
     window.Show();
     EXPECT_TRUE(window.IsFullscreen());

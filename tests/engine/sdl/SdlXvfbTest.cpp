@@ -5,6 +5,9 @@
 
 #include "XvfbServer.h"
 
+#include "engine/TestIdentity.h"
+#include "engine/core/FolderFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,13 +82,13 @@ protected:
             server = std::make_unique<XvfbServer>();
             setenv("DISPLAY", server->Display().c_str(), 1);
             try {
-                window = std::make_unique<SdlWindow>(90, 160, false, std::filesystem::path());
+                window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
             } catch (const DisplayError&) {
                 server.reset();
             }
         }
         ASSERT_TRUE(window) << "no Xvfb could be reached";
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, std::filesystem::path());
+        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures);
         window->Show();
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { renderer->Invalidate(); });
     }
@@ -119,6 +122,7 @@ protected:
     unsigned long XWindow() { return XWindowOf(window->Raw()); }
 
     std::unique_ptr<XvfbServer> server;
+    const FolderFiles noPictures { std::filesystem::path() };
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlInput> input;
@@ -207,7 +211,7 @@ TEST(SdlXvfbPlacement, ARememberedWindowOpensWholeOnTheScreen)
     setenv("DISPLAY", server.Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     {
-        SdlWindow window(0, 0, false, {}, WindowPlacement { 1700, 900, 516, 918, false });
+        SdlWindow window(TestIdentity(), 0, 0, false, {}, WindowPlacement { 1700, 900, 516, 918, false });
         window.Show();
         const SDL_Rect geometry = XGeometry(XWindowOf(window.Raw()));
         EXPECT_EQ(geometry.x, 1404);

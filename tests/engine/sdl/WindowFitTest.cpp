@@ -10,6 +10,7 @@ using namespace engine;
 
 namespace {
 
+constexpr WindowFit::Size TABLE { 1080, 1920 };
 constexpr WindowFit::Size MINIMUM { 270, 480 };
 const SDL_Rect SMALL_SCREEN { 0, 0, 1280, 1024 };
 const SDL_Rect FULL_HD { 0, 0, 1920, 1080 };
@@ -28,7 +29,7 @@ class WindowFitPlace : public testing::TestWithParam<FitCase> { };
 TEST_P(WindowFitPlace, ShowsTheWholeWindowOnOneDisplay)
 {
     const FitCase& c = GetParam();
-    const SDL_Rect placed = WindowFit::Place(c.remembered, c.usable, MINIMUM);
+    const SDL_Rect placed = WindowFit::Place(c.remembered, c.usable, TABLE, MINIMUM);
     EXPECT_EQ(placed.x, c.placed.x);
     EXPECT_EQ(placed.y, c.placed.y);
     EXPECT_EQ(placed.w, c.placed.w);
@@ -56,5 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFitPlace,
             { 656, 0, 607, 1080 } },
         FitCase { "ScreenSmallerThanTheMinimum", { 50, 50, 300, 500 }, { { 0, 0, 200, 300 } }, { 0, 0, 270, 480 } }),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// The shape kept is the table's, whatever it is.
+TEST(WindowFitShape, AWindowTooLargeKeepsTheTablesShape)
+{
+    const SDL_Rect placed = WindowFit::Place({ 0, 0, 3000, 3000 }, { { 0, 0, 1024, 768 } }, { 3, 4 }, { 90, 120 });
+    EXPECT_EQ(placed.w, 576);
+    EXPECT_EQ(placed.h, 768);
+}
 
 } // namespace

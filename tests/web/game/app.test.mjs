@@ -48,8 +48,8 @@ after(async () => {
 const tap = (page, point) => page.touch.tap(point.x, point.y);
 const seesTitle = (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y));
 const seesDeal = (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y));
-const gameSeconds = (page) => page.evaluate(() => Module.vellixGameSeconds);
-const frames = (page) => page.evaluate(() => Module.vellixFrames);
+const gameSeconds = (page) => page.evaluate(() => Module.gameSeconds);
+const frames = (page) => page.evaluate(() => Module.frameCount);
 
 // The options as a player left them, for the game's next start: written
 // behind the back of a game resting on its title, which writes nothing
@@ -264,7 +264,7 @@ test('a hidden page passes no game time, even while the browser keeps drawing it
         assert.equal(await frames(page), framesHidden);
         const shownAt = Date.now();
         await page.evaluate(() => window.vellixTestVisibility('visible'));
-        await page.waitForFunction((seen) => Module.vellixFrames > seen + 10, {}, framesHidden);
+        await page.waitForFunction((seen) => Module.frameCount > seen + 10, {}, framesHidden);
         const passed = await gameSeconds(page) - hiddenAt;
         assert.ok(passed <= (Date.now() - shownAt) / 1000, `${passed.toFixed(2)} s passed`);
         page.log.assertNoErrors();
@@ -303,11 +303,11 @@ test('a phone opened sideways asks to be turned, then fills the screen upright; 
         await page.waitForFunction(() => !document.getElementById('turn').hidden, { timeout: 30000 });
         assert.match(await page.$eval('#turn', (note) => note.textContent), /縦に.*Turn your phone upright/s);
         await wait(3000); // time for the site to load and decode
-        assert.equal(await page.evaluate(() => Module.vellixFrames), undefined, 'the game started sideways');
+        assert.equal(await page.evaluate(() => Module.frameCount), undefined, 'the game started sideways');
 
         await page.setViewport(PHONE);
         await tabs.start(page, '?lang=en').catch(() => {}); // already loaded: only waits for the frames
-        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
         assert.equal(await turnNote(), false);
         const title = await until(page, seesTitle, 'the title upright');
         for (const edge of [1, PHONE.width - 1]) {
@@ -325,7 +325,7 @@ test('a phone opened sideways asks to be turned, then fills the screen upright; 
         await page.setViewport(PHONE);
         await page.waitForFunction(() => document.getElementById('turn').hidden);
         const framesBack = await frames(page);
-        await page.waitForFunction((seen) => Module.vellixFrames > seen + 10, {}, framesBack);
+        await page.waitForFunction((seen) => Module.frameCount > seen + 10, {}, framesBack);
         assert.ok(await gameSeconds(page) - turnedAt <= (Date.now() - uprightAt) / 1000);
         await until(page, seesDeal, 'the match again');
         page.log.assertNoErrors();
@@ -425,18 +425,18 @@ test('with two tabs waiting, the one in view gets the game when the playing tab 
         assert.equal(await older.evaluate(() => document.visibilityState), 'hidden');
 
         await playing.close();
-        await inView.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await inView.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
         await wait(1000);
-        assert.equal(await older.evaluate(() => Module.vellixFrames), undefined);
+        assert.equal(await older.evaluate(() => Module.frameCount), undefined);
         assert.match(await older.$eval('#note', (note) => note.textContent), /open in another tab/);
 
         // Looked at, the older tab waits its turn, and gets it.
         await showPage(older);
         await wait(500);
-        assert.equal(await older.evaluate(() => Module.vellixFrames), undefined);
+        assert.equal(await older.evaluate(() => Module.frameCount), undefined);
         await inView.close();
         await older.bringToFront();
-        await older.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await older.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
     } finally {
         for (const page of [playing, older, inView]) if (!page.isClosed()) await page.close();
     }

@@ -20,7 +20,7 @@ async function waitForTotal(page, log) {
         return await log.waitForLine(/^\{"frames"/, { timeout: DEADLINE_MS });
     } catch (error) {
         const where = await page
-            .evaluate(() => JSON.stringify({ frames: Module.vellixFrames, gameSeconds: Module.vellixGameSeconds }))
+            .evaluate(() => JSON.stringify({ frames: Module.frameCount, gameSeconds: Module.gameSeconds }))
             .catch((reason) => `the page does not answer: ${reason.message}`);
         throw new Error(`no total line within ${DEADLINE_MS / 1000} s; the page: ${where}\n${error.message}`);
     }
@@ -32,7 +32,7 @@ test(`the bot plays ${MATCHES} whole matches with no problem`, { timeout: 600000
     try {
         const { page, log } = await openPhonePage(launched.browser);
         await page.goto(new URL(`?autoplay=${MATCHES}&seed=3&lang=en`, server.url).href);
-        await page.waitForFunction(() => window.Module && Module.vellixFrames > 0, { timeout: 30000 });
+        await page.waitForFunction(() => window.Module && Module.frameCount > 0, { timeout: 30000 });
         const total = JSON.parse(await waitForTotal(page, log));
         const matches = log.texts().filter((line) => line.startsWith('{"match"')).map((line) => JSON.parse(line));
         assert.equal(matches.length, MATCHES);

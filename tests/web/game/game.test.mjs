@@ -59,7 +59,7 @@ const drag = (page, x1, y1, x2, y2) => page.touch.drag([x1, y1], [x2, y2]);
 
 async function open(page, query = '') {
     await page.goto(new URL(query, server.url).href);
-    await page.waitForFunction(() => window.Module && Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.frameCount > 20, { timeout: 30000 });
 }
 
 // Takes screenshots until `seen` holds for one (the game moves in real time).
@@ -207,7 +207,7 @@ test('the back gesture in a match asks to leave it, and leaving counts as a loss
     await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the next deal');
     await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 1);
     await page.reload();
-    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
     await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_game_003 === 0);
     store = await saved(page);
     assert.equal(store.record_2, losses + 2);
@@ -224,7 +224,7 @@ test('a reload keeps the statistics and the options', () => withPage(async (page
     await page.waitForFunction(() => JSON.parse(localStorage.getItem('vellix.save')).savedata_option_sound === 1);
 
     await page.reload();
-    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button after the reload');
     await tapUntil(page, PLAY, (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y)), 'the deal');
     // The play was counted on top of the stored count, and the match's own
@@ -247,11 +247,11 @@ test('a second tab says the game is open elsewhere and never writes the store', 
     await second.goto(new URL('?lang=en', server.url).href);
     await second.waitForFunction(() => !document.getElementById('note').hidden, { timeout: 15000 });
     assert.match(await second.$eval('#note', (note) => note.textContent), /open in another tab/);
-    assert.equal(await second.evaluate(() => Module.vellixFrames), undefined);
+    assert.equal(await second.evaluate(() => Module.frameCount), undefined);
     assert.equal(await second.evaluate(() => localStorage.getItem('vellix.save')), stored);
     // Once the first tab is gone, the game starts in the second.
     await first.close();
-    await second.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await second.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
     await second.close();
 }));
 
@@ -317,7 +317,7 @@ test('after one visit the game starts with the network cut', () => withPage(asyn
     server.setOffline(true);
     try {
         await page.reload();
-        await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+        await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
         await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the title offline');
     } finally {
         server.setOffline(false);
@@ -353,7 +353,7 @@ async function restartOn(page, arrange) {
     if (!page.url().startsWith(server.url)) await open(page, '?lang=en');
     await page.evaluate(`localStorage.clear(); (${arrange})();`);
     await page.reload();
-    await page.waitForFunction(() => Module.vellixFrames > 20, { timeout: 30000 });
+    await page.waitForFunction(() => Module.frameCount > 20, { timeout: 30000 });
 }
 
 test('a damaged save is kept aside, never lost, and the game starts afresh', () => withPage(async (page) => {
@@ -520,8 +520,8 @@ test('a page out of sight passes no game time and holds the sound until it comes
     });
     await open(page, '?lang=en');
     await tap(page, at(0, 700).x, at(0, 700).y); // a first touch lets the page make sound
-    await page.waitForFunction(() => Module.vellixFrames > 40);
-    const before = await page.evaluate(() => Module.vellixGameSeconds);
+    await page.waitForFunction(() => Module.frameCount > 40);
+    const before = await page.evaluate(() => Module.gameSeconds);
     await hidePage(page);
     await page.waitForFunction(() => document.visibilityState === 'hidden');
     // Not a frame's worth while it is hidden, however often the browser
@@ -531,9 +531,9 @@ test('a page out of sight passes no game time and holds the sound until it comes
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
     assert.equal(await page.evaluate(() => Module.vellixGameSeconds), hiddenAt);
     await showPage(page);
-    const frames = await page.evaluate(() => Module.vellixFrames);
-    await page.waitForFunction((seen) => Module.vellixFrames > seen + 10, {}, frames);
-    const passed = await page.evaluate(() => Module.vellixGameSeconds) - before;
+    const frames = await page.evaluate(() => Module.frameCount);
+    await page.waitForFunction((seen) => Module.frameCount > seen + 10, {}, frames);
+    const passed = await page.evaluate(() => Module.gameSeconds) - before;
     assert.ok(passed < 1.0, `${passed.toFixed(2)} s of game time passed over 2 s out of sight`);
     assert.deepEqual((await page.evaluate(() => window.soundSteps)).filter((step) => step === 'suspend').length, 1);
     assert.ok((await page.evaluate(() => window.soundSteps)).includes('resume'));

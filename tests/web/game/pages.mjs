@@ -29,7 +29,7 @@ export class GameTabs {
     // Loads the game and waits until it runs.
     async start(page, query = '') {
         await page.goto(this.address(query));
-        await page.waitForFunction(() => window.Module && Module.vellixFrames > 20, { timeout: 30000 });
+        await page.waitForFunction(() => window.Module && Module.frameCount > 20, { timeout: 30000 });
     }
 
     // Runs `test` on a new tab and closes it whatever happens: an open tab

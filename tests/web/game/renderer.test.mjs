@@ -60,7 +60,7 @@ test('the browser draws the title on the pixels the desktop draws it on', { time
         const page = await launched.browser.newPage();
         await page.setViewport({ ...WINDOW, deviceScaleFactor: 1 });
         await page.goto(new URL('?lang=en&noads=1&seed=1', server.url).href);
-        await page.waitForFunction((frames) => window.Module && Module.vellixFrames > frames, { timeout: 30000 }, FRAMES);
+        await page.waitForFunction((frames) => window.Module && Module.frameCount > frames, { timeout: 30000 }, FRAMES);
         webFrame = PNG.sync.read(await page.screenshot({ type: 'png' }));
     } finally {
         await launched.close();

@@ -20,6 +20,7 @@ OUTPUTS = ("resources", "fonts", "icons")
 FONT_FILE = "fonts/VellixSans.woff2"
 TEXTS_FILE = "fonts/texts.txt"
 SOUND_LIST = "resources/Sounds/sounds.json"
+PICTURE_LIST = "resources/pictures.json"
 MAX_WORKERS = 8
 
 
@@ -43,7 +44,16 @@ def workers():
 
 def make_picture(tree, stage, path):
     with tempfile.TemporaryDirectory(dir=stage) as scratch:
-        return pictures.optimise(path, tree.file(path, ".png"), stage / "resources" / (path + ".png"), Path(scratch))
+        return pictures.optimise(path, tree.file(path, ".png"), stage / "resources" / path, Path(scratch))
+
+
+def picture_list(results):
+    """pictures.json: for every picture by resource path, its file, its size
+    (the engine's native size, read from here since the browser's pictures
+    are not all PNG and not all there at the start) and whether it is
+    opaque (drawn without blending)."""
+    return {result.path: {"file": result.file, "width": result.width, "height": result.height,
+                          "opaque": result.opaque} for result in results}
 
 
 def make_sound(tree, stage, path):
@@ -73,6 +83,8 @@ def build(tree, texts_file, stage, summary):
             if seam:
                 summary.seams[path] = seam
     (stage / SOUND_LIST).write_text(json.dumps(summary.sounds, indent=2, sort_keys=True) + "\n", encoding="utf-8")
+    (stage / PICTURE_LIST).write_text(json.dumps(picture_list(summary.pictures), indent=2, sort_keys=True) + "\n",
+                                      encoding="utf-8")
     shutil.copyfile(texts_file, stage / TEXTS_FILE)
     summary.font_bytes = (stage / FONT_FILE).stat().st_size
     summary.characters = len(characters)

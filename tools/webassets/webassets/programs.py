@@ -12,6 +12,7 @@ PROGRAMS = {
     "lame": "lame",
     "optipng": "optipng",
     "pngquant": "pngquant",
+    "cwebp": "webp",
     "fc-match": "fontconfig",
 }
 MODULES = {

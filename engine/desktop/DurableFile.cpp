@@ -1,6 +1,6 @@
 #include "DurableFile.h"
 
-#include "Printable.h"
+#include "engine/core/Printable.h"
 
 #include <cerrno>
 #include <cstring>

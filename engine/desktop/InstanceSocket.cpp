@@ -1,5 +1,7 @@
 #include "InstanceSocket.h"
 
+#include "engine/core/Diagnostics.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,7 @@ namespace engine {
 
 namespace {
 
-const char* const SOCKET_NAME = "vellix.socket";
+const char* const SOCKET_SUFFIX = ".socket";
 constexpr int BACKLOG = 4;
 
 // The socket's address, or false when the path is too long for one.
@@ -31,8 +33,8 @@ bool AddressOf(const std::filesystem::path& path, sockaddr_un& address)
 
 void CannotListen(const std::filesystem::path& path, const char* why)
 {
-    std::fprintf(stderr, "vellix: cannot listen at %s (%s); a second start cannot bring this window forward\n",
-        path.c_str(), why);
+    std::fprintf(stderr, "%scannot listen at %s (%s); a second start cannot bring this window forward\n",
+        Diagnostics::Prefix().c_str(), path.c_str(), why);
 }
 
 } // namespace
@@ -67,9 +69,9 @@ InstanceSocket::~InstanceSocket()
             ::close(end);
 }
 
-std::filesystem::path InstanceSocket::In(const std::filesystem::path& dataDirectory)
+std::filesystem::path InstanceSocket::In(const std::filesystem::path& dataDirectory, const AppIdentity& identity)
 {
-    return dataDirectory / SOCKET_NAME;
+    return dataDirectory / (identity.shortName + SOCKET_SUFFIX);
 }
 
 bool InstanceSocket::Knock(const std::filesystem::path& path)

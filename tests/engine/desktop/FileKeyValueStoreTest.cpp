@@ -1,4 +1,6 @@
-#include "engine/core/FileKeyValueStore.h"
+#include "engine/desktop/FileKeyValueStore.h"
+
+#include "engine/TestIdentity.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -65,7 +67,7 @@ TEST_F(FileKeyValueStoreTest, ValuesSurviveReopening)
 {
     directory = root / "not" / "yet" / "there";
     {
-        FileKeyValueStore store(directory);
+        FileKeyValueStore store(directory, TestIdentity());
         EXPECT_EQ(store.FilePath(), SaveFile());
         EXPECT_FALSE(store.HasKey("record_0"));
         EXPECT_EQ(store.GetInt("record_0"), 0);
@@ -73,7 +75,7 @@ TEST_F(FileKeyValueStoreTest, ValuesSurviveReopening)
         store.SetInts({ { "record_1", -1 }, { "record_2", 2147483647 }, { "record_0", 6 } });
         EXPECT_EQ(SavedValues(), store.All());
     }
-    FileKeyValueStore reopened(directory);
+    FileKeyValueStore reopened(directory, TestIdentity());
     EXPECT_EQ(reopened.All(), (Values { { "record_0", 6 }, { "record_1", -1 }, { "record_2", 2147483647 } }));
     EXPECT_TRUE(reopened.HasKey("record_1"));
     EXPECT_FALSE(fs::exists(directory / "save.json.tmp"));
@@ -84,7 +86,7 @@ TEST_F(FileKeyValueStoreTest, DirectoryThatCannotBeCreatedIsNamed)
     WriteText(root / "plain-file", "");
     directory = root / "plain-file" / "data";
     try {
-        FileKeyValueStore store(directory);
+        FileKeyValueStore store(directory, TestIdentity());
         FAIL() << "no error for " << directory;
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(directory.string()), std::string::npos) << error.what();
@@ -97,7 +99,7 @@ TEST_F(FileKeyValueStoreTest, ValuesAtTheEdgesOfThirtyTwoBitsLoadUnchanged)
     const std::string text = R"({"max": 2147483647, "min": -2147483648, "zero": 0})";
     WriteText(SaveFile(), text);
     testing::internal::CaptureStderr();
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(store.All(), (Values { { "max", 2147483647 }, { "min", -2147483647 - 1 }, { "zero", 0 } }));
     EXPECT_EQ(ReadText(SaveFile()), text);
@@ -112,7 +114,7 @@ TEST_F(FileKeyValueStoreTest, WholeNumbersWrittenAsFractionsOrPowersLoadAsThoseN
     fs::create_directories(directory);
     WriteText(SaveFile(), R"({"a": 5.0, "b": 1e2, "c": -0.0, "d": 2147483647.0, "e": -2.147483648e9, "f": 3E0})");
     testing::internal::CaptureStderr();
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(store.All(),
         (Values { { "a", 5 }, { "b", 100 }, { "c", 0 }, { "d", 2147483647 }, { "e", -2147483647 - 1 }, { "f", 3 } }));
@@ -130,7 +132,7 @@ TEST_F(FileKeyValueStoreTest, ADamagedFilesKeyIsQuotedWithItsControlCharactersEs
     fs::create_directories(directory);
     WriteText(SaveFile(), R"({"record_0\u001b[2J\u001b]0;owned\u0007\n": "x"})");
     testing::internal::CaptureStderr();
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(
         message.find(R"(the value of "record_0\x1b[2J\x1b]0;owned\x07\n" is not a 32-bit integer)"), std::string::npos)
@@ -154,7 +156,7 @@ TEST_P(DamagedSaveTest, IsMovedAsideAndTheStoreStartsEmpty)
     fs::create_directories(directory);
     WriteText(SaveFile(), GetParam().text);
     testing::internal::CaptureStderr();
-    std::optional<FileKeyValueStore> store(std::in_place, directory);
+    std::optional<FileKeyValueStore> store(std::in_place, directory, TestIdentity());
     const std::string message = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(store->All().empty());
@@ -168,7 +170,7 @@ TEST_P(DamagedSaveTest, IsMovedAsideAndTheStoreStartsEmpty)
     store->SetInt("record_0", 1);
     EXPECT_EQ(ReadText(broken[0]), GetParam().text);
     store.reset();
-    EXPECT_EQ(FileKeyValueStore(directory).All(), (Values { { "record_0", 1 } }));
+    EXPECT_EQ(FileKeyValueStore(directory, TestIdentity()).All(), (Values { { "record_0", 1 } }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
@@ -193,7 +195,7 @@ TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
     for (const char* text : { "first", "second" }) {
         WriteText(SaveFile(), text);
         testing::internal::CaptureStderr();
-        FileKeyValueStore store(directory);
+        FileKeyValueStore store(directory, TestIdentity());
         testing::internal::GetCapturedStderr();
     }
     std::vector<std::string> kept;
@@ -207,7 +209,7 @@ TEST_F(FileKeyValueStoreTest, TwoDamagedFilesInOneSecondAreBothKept)
 // every machine, root or not.
 TEST_F(FileKeyValueStoreTest, FailedSaveKeepsTheOldFileAndTheValueInMemory)
 {
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     store.SetInt("record_0", 1);
     const std::string before = ReadText(SaveFile());
     fs::create_directory(directory / "save.json.tmp");
@@ -278,7 +280,7 @@ KeyValueStore::Batch WonMatch(int32_t plays)
 // they are: the file gtest would capture them in cannot grow either.)
 TEST_F(FileKeyValueStoreTest, AWonMatchOnAFullDiskIsKeptOnceThereIsRoomAgainAndAtTheEnd)
 {
-    std::optional<FileKeyValueStore> store(std::in_place, directory);
+    std::optional<FileKeyValueStore> store(std::in_place, directory, TestIdentity());
     store->SetInt("savedata_option_", 1);
     const std::string before = ReadText(SaveFile());
     {
@@ -311,7 +313,7 @@ TEST_F(FileKeyValueStoreTest, FailedSaveInReadOnlyDirectoryKeepsTheOldFile)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only directories";
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     store.SetInt("record_0", 1);
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
 
@@ -347,57 +349,57 @@ TEST_P(LockLinkTest, IsRefusedWithWhatToDoAndNothingIsMadeWhereItLeads)
     fs::create_directories(root / "elsewhere");
     if (c.targetThere)
         WriteText(root / c.leadsTo, "");
-    fs::create_symlink(root / c.leadsTo, directory / "vellix.lock");
+    fs::create_symlink(root / c.leadsTo, directory / "tableau.lock");
     WriteText(SaveFile(), R"({"record_0":4})");
     for (const char* game : { "first", "second" }) {
         SCOPED_TRACE(game);
         try {
-            FileKeyValueStore store(directory);
+            FileKeyValueStore store(directory, TestIdentity());
             FAIL() << "the store opened with a link for its lock";
         } catch (const StoreLockedError&) {
             FAIL() << "not another game: the link";
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()),
-                "the lock file " + (directory / "vellix.lock").string()
+                "the lock file " + (directory / "tableau.lock").string()
                     + " is a link, and the game keeps one game at a time on its data directory only with a file of "
                       "its own there: remove the link, then start the game again");
         }
     }
     EXPECT_EQ(fs::exists(root / c.leadsTo), c.targetThere);
-    EXPECT_TRUE(fs::is_symlink(directory / "vellix.lock"));
+    EXPECT_TRUE(fs::is_symlink(directory / "tableau.lock"));
     EXPECT_EQ(ReadText(SaveFile()), R"({"record_0":4})");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LockLinkTest,
-    testing::Values(LockLinkCase { "into_a_missing_folder", "missing/vellix.lock", false },
-        LockLinkCase { "to_a_missing_file", "elsewhere/vellix.lock", false },
-        LockLinkCase { "to_a_file", "elsewhere/vellix.lock", true }));
+    testing::Values(LockLinkCase { "into_a_missing_folder", "missing/tableau.lock", false },
+        LockLinkCase { "to_a_missing_file", "elsewhere/tableau.lock", false },
+        LockLinkCase { "to_a_file", "elsewhere/tableau.lock", true }));
 
 // flock belongs to the open file, so a second store in this very process
 // is refused just like one in another process.
 TEST_F(FileKeyValueStoreTest, SecondInstanceIsRefusedUntilTheFirstCloses)
 {
-    std::optional<FileKeyValueStore> first(std::in_place, directory);
+    std::optional<FileKeyValueStore> first(std::in_place, directory, TestIdentity());
     try {
-        FileKeyValueStore second(directory);
+        FileKeyValueStore second(directory, TestIdentity());
         FAIL() << "a second store opened " << directory;
     } catch (const StoreLockedError& error) {
         EXPECT_EQ(std::string(error.what()),
-            "another Vellix is already running with the data directory " + directory.string());
+            "another Tableau is already running with the data directory " + directory.string());
     }
     first.reset();
-    EXPECT_NO_THROW(FileKeyValueStore again(directory));
+    EXPECT_NO_THROW(FileKeyValueStore again(directory, TestIdentity()));
 }
 
 TEST_F(FileKeyValueStoreTest, SecondProcessIsRefused)
 {
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         int status = 1;
         try {
-            FileKeyValueStore second(directory);
+            FileKeyValueStore second(directory, TestIdentity());
         } catch (const StoreLockedError&) {
             status = 0;
         } catch (...) {
@@ -424,7 +426,7 @@ TEST_F(FileKeyValueStoreTest, KilledWriterLeavesEveryReportedSave)
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
-        FileKeyValueStore store(directory);
+        FileKeyValueStore store(directory, TestIdentity());
         for (int i = 1; i <= MAX_WRITES; ++i) {
             store.SetInt(std::to_string(i), i);
             if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
@@ -446,7 +448,7 @@ TEST_F(FileKeyValueStoreTest, KilledWriterLeavesEveryReportedSave)
     ASSERT_GE(reported, KILL_AFTER);
 
     testing::internal::CaptureStderr();
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(BrokenFiles().empty());
     for (int i = 1; i <= reported; ++i)
@@ -479,7 +481,7 @@ TEST_P(LinkedSaveTest, ReadsAndSavesTheFileTheLinksLeadTo)
 
     testing::internal::CaptureStderr();
     {
-        FileKeyValueStore store(directory);
+        FileKeyValueStore store(directory, TestIdentity());
         EXPECT_EQ(store.GetInt("record_0"), c.targetThere ? 4 : 0);
         store.SetInt("record_1", 7);
     }
@@ -488,7 +490,7 @@ TEST_P(LinkedSaveTest, ReadsAndSavesTheFileTheLinksLeadTo)
     const Values expected
         = c.targetThere ? Values { { "record_0", 4 }, { "record_1", 7 } } : Values { { "record_1", 7 } };
     EXPECT_EQ(nlohmann::json::parse(ReadText(real)).get<Values>(), expected);
-    EXPECT_EQ(FileKeyValueStore(directory).All(), expected);
+    EXPECT_EQ(FileKeyValueStore(directory, TestIdentity()).All(), expected);
     for (const fs::path& folder : { directory, root / "synced" })
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
@@ -510,7 +512,7 @@ TEST_F(FileKeyValueStoreTest, ADamagedFileBehindALinkIsMovedAsideBesideIt)
     fs::create_symlink(real, SaveFile());
 
     testing::internal::CaptureStderr();
-    FileKeyValueStore store(directory);
+    FileKeyValueStore store(directory, TestIdentity());
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("the save file " + SaveFile().string() + " (a link to " + real.string() + ") is damaged"),
         std::string::npos)
@@ -553,7 +555,7 @@ TEST_P(DefaultDirectoryTest, FollowsTheUsersDataHome)
         setenv("XDG_DATA_HOME", GetParam().dataHome->c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(FileKeyValueStore::DefaultDirectory(), fs::path(GetParam().expected));
+    EXPECT_EQ(FileKeyValueStore::DefaultDirectory(TestIdentity()), fs::path(GetParam().expected));
 }
 
 // Without HOME and XDG_DATA_HOME (a service, a cleaned environment) the
@@ -564,14 +566,14 @@ TEST_F(DefaultDirectoryTest, WithoutHomeIsInTheHomeThePasswordDatabaseGives)
     unsetenv("XDG_DATA_HOME");
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
-    EXPECT_EQ(FileKeyValueStore::DefaultDirectory(), fs::path(user->pw_dir) / ".local/share/vellix");
+    EXPECT_EQ(FileKeyValueStore::DefaultDirectory(TestIdentity()), fs::path(user->pw_dir) / ".local/share/tableau");
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DefaultDirectoryTest,
-    testing::Values(DirectoryCase { "absolute", "/data/share", "/data/share/vellix" },
-        DirectoryCase { "unset", std::nullopt, "/home/player/.local/share/vellix" },
-        DirectoryCase { "empty", "", "/home/player/.local/share/vellix" },
-        DirectoryCase { "relative", "relative/share", "/home/player/.local/share/vellix" }));
+    testing::Values(DirectoryCase { "absolute", "/data/share", "/data/share/tableau" },
+        DirectoryCase { "unset", std::nullopt, "/home/player/.local/share/tableau" },
+        DirectoryCase { "empty", "", "/home/player/.local/share/tableau" },
+        DirectoryCase { "relative", "relative/share", "/home/player/.local/share/tableau" }));
 
 } // namespace
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/core/UserDirectories.h"
+#include "engine/desktop/UserDirectories.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "engine/core/WindowStateFile.h"
+#include "engine/desktop/WindowStateFile.h"
 
 #include "TempDirectory.h"
+#include "engine/TestIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,9 @@ std::string ReadAll(const fs::path& file)
 
 class WindowStateFileTest : public testing::Test {
 protected:
-    TempDirectory directory { "vellix-window" };
-    const fs::path file = directory.Path() / "config" / "vellix" / "window.json";
+    AsTestProgram program;
+    TempDirectory directory { "window-state" };
+    const fs::path file = directory.Path() / "config" / "tableau" / "window.json";
 };
 
 // What is handed on lands in the file by the time the game ends, the last
@@ -123,7 +125,7 @@ TEST_P(WindowStateFileDamaged, IsIgnoredAtOnceWithOneLine)
     testing::internal::CaptureStderr();
     EXPECT_EQ(state.Load(), std::nullopt);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-        "vellix: the window's placement in " + file.string() + " is not usable (" + GetParam().why
+        "tableau: the window's placement in " + file.string() + " is not usable (" + GetParam().why
             + "); the window opens at its usual size and place\n");
 }
 
@@ -210,7 +212,7 @@ TEST_F(WindowStateFileTest, AFailingWriteIsToldOnce)
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(
-        said.find("vellix: the window's placement cannot be kept (cannot create " + file.parent_path().string()), 0u)
+        said.find("tableau: the window's placement cannot be kept (cannot create " + file.parent_path().string()), 0u)
         << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
@@ -232,15 +234,15 @@ TEST_P(WindowStateFileDefault, FollowsTheUsersConfigHome)
     const std::string savedConfig = config ? config : "";
     setenv("HOME", "/home/player", 1);
     GetParam().configHome ? setenv("XDG_CONFIG_HOME", GetParam().configHome, 1) : unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(WindowStateFile::DefaultFile(), fs::path(GetParam().expected));
+    EXPECT_EQ(WindowStateFile::DefaultFile(TestIdentity()), fs::path(GetParam().expected));
     home ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
     config ? setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, WindowStateFileDefault,
-    testing::Values(ConfigCase { "Absolute", "/data/config", "/data/config/vellix/window.json" },
-        ConfigCase { "Unset", nullptr, "/home/player/.config/vellix/window.json" },
-        ConfigCase { "Relative", "relative/config", "/home/player/.config/vellix/window.json" }),
+    testing::Values(ConfigCase { "Absolute", "/data/config", "/data/config/tableau/window.json" },
+        ConfigCase { "Unset", nullptr, "/home/player/.config/tableau/window.json" },
+        ConfigCase { "Relative", "relative/config", "/home/player/.config/tableau/window.json" }),
     [](const testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
+
 #include <filesystem>
 #include <functional>
 #include <sys/types.h>
@@ -32,8 +34,8 @@ public:
 
     bool IsListening() const { return listener >= 0; }
 
-    // Where the game on `dataDirectory` listens.
-    static std::filesystem::path In(const std::filesystem::path& dataDirectory);
+    // Where the game on `dataDirectory` listens: "<short name>.socket".
+    static std::filesystem::path In(const std::filesystem::path& dataDirectory, const AppIdentity& identity);
     // Knocks at `path`; true when a running game was there to hear it.
     static bool Knock(const std::filesystem::path& path);
 

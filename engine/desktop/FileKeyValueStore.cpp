@@ -1,10 +1,11 @@
 #include "FileKeyValueStore.h"
 
 #include "DurableFile.h"
-#include "Printable.h"
 #include "SmallFile.h"
-#include "StoredValues.h"
 #include "UserDirectories.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Printable.h"
+#include "engine/core/StoredValues.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,7 +25,7 @@ namespace {
 const char* const FILE_NAME = "save.json";
 const char* const TEMPORARY_SUFFIX = ".tmp";
 const char* const BROKEN_SUFFIX = ".broken-";
-const char* const LOCK_NAME = "vellix.lock";
+const char* const LOCK_SUFFIX = ".lock";
 // A save of this game is well under a kilobyte; a file past this is no save
 // of ours (a sparse file, a disk image under the name), and is never read
 // whole into memory.
@@ -83,8 +84,10 @@ fs::path BrokenPath(const fs::path& file)
 
 } // namespace
 
-FileKeyValueStore::FileKeyValueStore(fs::path dataDirectory)
-    : directory(std::move(dataDirectory))
+FileKeyValueStore::FileKeyValueStore(fs::path dataDirectory, const AppIdentity& identity)
+    : applicationName(identity.name)
+    , directory(std::move(dataDirectory))
+    , lockPath(directory / (identity.shortName + LOCK_SUFFIX))
     , file(directory / FILE_NAME)
     , target(FollowLinks(file))
 {
@@ -121,7 +124,6 @@ FileKeyValueStore::~FileKeyValueStore()
 // game on this directory would then not be refused.
 void FileKeyValueStore::TakeLock()
 {
-    const fs::path lockPath = directory / LOCK_NAME;
     lockDescriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     const int createError = errno;
     const bool unwritable = lockDescriptor < 0 && (createError == EACCES || createError == EROFS);
@@ -139,7 +141,7 @@ void FileKeyValueStore::TakeLock()
             throw std::runtime_error(failure);
         // A directory nobody may write to: no save can land there, so no
         // second game could spoil one either. Play on what it holds.
-        std::cerr << "vellix: cannot create the lock file " << Printable(lockPath.string()) << ": "
+        std::cerr << Diagnostics::Prefix() << "cannot create the lock file " << Printable(lockPath.string()) << ": "
                   << std::strerror(createError) << "; the data directory cannot be written, so nothing will be saved\n";
         return;
     }
@@ -149,18 +151,18 @@ void FileKeyValueStore::TakeLock()
     const std::string failure = Failure("cannot lock", lockPath);
     ::close(lockDescriptor);
     if (held)
-        throw StoreLockedError(
-            "another Vellix is already running with the data directory " + Printable(directory.string()));
+        throw StoreLockedError("another " + applicationName + " is already running with the data directory "
+            + Printable(directory.string()));
     throw std::runtime_error(failure);
 }
 
-fs::path FileKeyValueStore::DefaultDirectory()
+fs::path FileKeyValueStore::DefaultDirectory(const AppIdentity& identity)
 {
     const fs::path dataHome = UserDirectories::DataHome();
     if (dataHome.empty())
         throw std::runtime_error("cannot find the user's data directory: neither XDG_DATA_HOME nor HOME is set, and "
                                  "the user has no home in the password database");
-    return dataHome / "vellix";
+    return dataHome / identity.shortName;
 }
 
 // A damaged save file is kept under a new name so that nothing the player
@@ -197,8 +199,8 @@ void FileKeyValueStore::MoveAside(const std::string& problem)
     if (::rename(target.c_str(), broken.c_str()) != 0)
         throw std::runtime_error(
             "the save file " + Named() + " is damaged (" + problem + ") and " + Failure("cannot be moved to", broken));
-    std::cerr << "vellix: the save file " << Named() << " is damaged (" << problem << "); it was moved to "
-              << Printable(broken.string()) << " and the game starts without saved values\n";
+    std::cerr << Diagnostics::Prefix() << "the save file " << Named() << " is damaged (" << problem
+              << "); it was moved to " << Printable(broken.string()) << " and the game starts without saved values\n";
 }
 
 std::string FileKeyValueStore::Unusable(const std::string& what, const std::string& remedy) const
@@ -223,13 +225,14 @@ bool FileKeyValueStore::Persist()
     const std::string failure
         = DurableFile::Replace(target, StoredValues::Text(values), target.string() + TEMPORARY_SUFFIX);
     if (!failure.empty()) {
-        std::cerr << "vellix: saving failed (" << failure << "); the previous " << Named() << " is kept\n";
+        std::cerr << Diagnostics::Prefix() << "saving failed (" << failure << "); the previous " << Named()
+                  << " is kept\n";
         return false;
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string unsynced = DurableFile::SyncDirectory(folder);
     if (!unsynced.empty())
-        std::cerr << "vellix: " << Named() << " was saved but " << unsynced
+        std::cerr << Diagnostics::Prefix() << Named() << " was saved but " << unsynced
                   << "; a power cut may still undo this save\n";
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/AppIdentity.h"
+
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -24,9 +26,9 @@ struct WindowPlacement {
 };
 
 // A desktop window's placement kept between runs, apart from the game's
-// saves, in $XDG_CONFIG_HOME/vellix/window.json (else
-// ~/.config/vellix/window.json), as the same kind of JSON object of whole
-// numbers as the save file. Each
+// saves, in $XDG_CONFIG_HOME/<short name>/window.json (else
+// ~/.config/<short name>/window.json), as the same kind of JSON object of
+// whole numbers as the save file. Each
 // change is written durably (DurableFile) by a thread of its own, so a slow
 // disk never holds up a frame; a burst of changes (a window dragged across
 // the screen) lands as its latest, and the last one is written before the
@@ -51,7 +53,7 @@ public:
 
     // The usual file (UserDirectories); empty when there is no home to be
     // found.
-    static std::filesystem::path DefaultFile();
+    static std::filesystem::path DefaultFile(const AppIdentity& identity);
     // The file's text for a placement, and back: nothing when the text is
     // not a placement, with why in `problem`.
     static std::string Text(const WindowPlacement& placement);

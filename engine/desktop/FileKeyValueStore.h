@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MapKeyValueStore.h"
+#include "engine/core/AppIdentity.h"
+#include "engine/core/MapKeyValueStore.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,8 @@ namespace engine {
 // standard error saying where it went. A write that fails keeps the value in
 // memory, says so on standard error, and leaves the existing file as it was;
 // the next write, or the end of the store, writes every value again.
-// One running instance holds the data directory (an advisory lock file).
+// One running instance holds the data directory (an advisory lock file,
+// "<short name>.lock").
 class FileKeyValueStore : public MapKeyValueStore {
 public:
     // Throws StoreLockedError when another running instance holds the
@@ -27,15 +29,15 @@ public:
     // be read or is no regular file (a directory, a FIFO, a device: it is
     // left as it is), or when a damaged save file cannot be moved aside (the
     // next save would otherwise overwrite it).
-    explicit FileKeyValueStore(std::filesystem::path dataDirectory);
+    FileKeyValueStore(std::filesystem::path dataDirectory, const AppIdentity& identity);
     // Tries once more to keep values that a failed save left in memory.
     ~FileKeyValueStore() override;
 
     const std::filesystem::path& FilePath() const { return file; }
-    // The user's data directory: $XDG_DATA_HOME/vellix (when it is an
-    // absolute path), else ~/.local/share/vellix (UserDirectories). Throws
-    // std::runtime_error when there is no home to be found.
-    static std::filesystem::path DefaultDirectory();
+    // The user's data directory: $XDG_DATA_HOME/<short name> (when it is an
+    // absolute path), else ~/.local/share/<short name> (UserDirectories).
+    // Throws std::runtime_error when there is no home to be found.
+    static std::filesystem::path DefaultDirectory(const AppIdentity& identity);
 
 private:
     void TakeLock();
@@ -48,7 +50,9 @@ private:
     // The save file as the player knows it, and where its link leads.
     std::string Named() const;
 
+    std::string applicationName; // who holds the directory, as the player knows it
     std::filesystem::path directory;
+    std::filesystem::path lockPath;
     std::filesystem::path file;
     std::filesystem::path target; // `file`, or the file its links lead to
     int lockDescriptor = -1;

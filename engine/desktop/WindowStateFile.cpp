@@ -1,11 +1,12 @@
 #include "WindowStateFile.h"
 
 #include "DurableFile.h"
-#include "OptionScanner.h"
-#include "Printable.h"
 #include "SmallFile.h"
-#include "StoredValues.h"
 #include "UserDirectories.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/OptionScanner.h"
+#include "engine/core/Printable.h"
+#include "engine/core/StoredValues.h"
 
 #include <atomic>
 #include <cerrno>
@@ -68,10 +69,10 @@ WindowStateFile::~WindowStateFile()
         writer.join();
 }
 
-fs::path WindowStateFile::DefaultFile()
+fs::path WindowStateFile::DefaultFile(const AppIdentity& identity)
 {
     const fs::path configHome = UserDirectories::ConfigHome();
-    return configHome.empty() ? fs::path() : configHome / "vellix" / FILE_NAME;
+    return configHome.empty() ? fs::path() : configHome / identity.shortName / FILE_NAME;
 }
 
 // Read as carefully as the save: whatever has taken the file's place (a
@@ -101,8 +102,8 @@ std::optional<WindowPlacement> WindowStateFile::Load()
         break;
     }
     if (!kept)
-        std::cerr << "vellix: the window's placement in " << Printable(file.string()) << " is not usable (" << problem
-                  << "); the window opens at its usual size and place\n";
+        std::cerr << Diagnostics::Prefix() << "the window's placement in " << Printable(file.string())
+                  << " is not usable (" << problem << "); the window opens at its usual size and place\n";
     return kept;
 }
 
@@ -168,7 +169,8 @@ void WindowStateFile::Write(const WindowPlacement& placement)
     if (failure.empty())
         failure = DurableFile::SyncDirectory(file.parent_path());
     if (!failure.empty() && !failedBefore)
-        std::cerr << "vellix: the window's placement cannot be kept (" << failure << "); it will not be remembered\n";
+        std::cerr << Diagnostics::Prefix() << "the window's placement cannot be kept (" << failure
+                  << "); it will not be remembered\n";
     failedBefore = failedBefore || !failure.empty();
 }
 

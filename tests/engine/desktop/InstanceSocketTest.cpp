@@ -1,6 +1,7 @@
-#include "engine/sdl/InstanceSocket.h"
+#include "engine/desktop/InstanceSocket.h"
 
 #include "TempDirectory.h"
+#include "engine/TestIdentity.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,16 @@ protected:
     }
 
     TempDirectory data { "vellix-socket" };
-    const fs::path path = InstanceSocket::In(data.Path());
+    const fs::path path = InstanceSocket::In(data.Path(), TestIdentity());
     std::mutex mutex;
     std::condition_variable heard;
     int knocks = 0;
 };
+
+TEST_F(InstanceSocketTest, ListensBesideTheLockUnderTheApplicationsName)
+{
+    EXPECT_EQ(path, data.Path() / "tableau.socket");
+}
 
 TEST_F(InstanceSocketTest, ASecondStartIsHeardByTheRunningGame)
 {
@@ -114,7 +120,7 @@ TEST_F(InstanceSocketTest, AnotherUserIsNotHeard)
 
 TEST(InstanceSocket, APathTooLongForASocketListensNowhere)
 {
-    const InstanceSocket running(fs::path("/tmp") / std::string(200, 'd') / "vellix.socket", [] {});
+    const InstanceSocket running(fs::path("/tmp") / std::string(200, 'd') / "tableau.socket", [] {});
     EXPECT_FALSE(running.IsListening());
 }
 
