@@ -67,7 +67,8 @@ Picture Resources::LoadPicture(std::string_view resourcePath)
         return found->second;
     Picture picture { std::string(resourcePath) };
     const std::string file = FileName(resourcePath, ".png");
-    if (!ReadSize(resourcePath, file, picture) || !PictureLimit::Admits(files.Where(file), picture.width, picture.height))
+    if (!ReadSize(resourcePath, file, picture)
+        || !PictureLimit::Admits(files.Where(file), picture.width, picture.height))
         picture.width = picture.height = 0;
     pictures.emplace(picture.path, picture);
     return picture;
@@ -110,8 +111,7 @@ const std::optional<Resources::PictureSizes>& Resources::ListedPictures()
             const nlohmann::json& height = entry.value().at("height");
             if (!width.is_number_integer() || !height.is_number_integer() || width.get<int64_t>() <= 0
                 || height.get<int64_t>() <= 0)
-                throw TemplateError(
-                    file + ": the size of " + entry.key() + " is not two whole numbers above 0");
+                throw TemplateError(file + ": the size of " + entry.key() + " is not two whole numbers above 0");
             // Past the limit is refused as a header would be; a number past
             // any int is as far past it.
             sizes.emplace(entry.key(),
