@@ -63,11 +63,13 @@ void vx_label_release(int label);
 // The one pointer: kind +1 went down, 0 moved, -1 went up (or was taken
 // away by the browser). Only the first finger is reported.
 void vx_listen_pointer(void (*onPointer)(void*, int, float, float), void* user);
-// The back gesture (and the browser's back button): a history entry is
-// kept in front of the page, and each popstate calls onBack(user).
+// The back gesture (and the browser's back button): history entries are
+// kept in front of the page, and each step back onto one of them calls
+// onBack(user). A tap's release tops them up itself; a key of the game's
+// calls vx_keep_back_entries, inside its event (WebKit's back passes over
+// an entry made outside the player's input).
 void vx_listen_back(void (*onBack)(void*), void* user);
-// After a back that did not end the game: the entry goes back in front.
-void vx_rearm_back();
+void vx_keep_back_entries();
 // The game quit: leave the page as a phone's back button leaves an app.
 void vx_leave();
 

@@ -62,7 +62,6 @@ InputState WebInput::Poll()
     pointer.Poll(state);
     state.backHeld = escapeDown || backSincePoll;
     backSincePoll = false;
-    backFromHistory = std::exchange(historyBackSincePoll, false);
     state.keys = std::exchange(keys, {});
     return state;
 }
@@ -75,12 +74,7 @@ void WebInput::OnPointer(void* self, int change, float x, float y)
         input.onGesture();
 }
 
-void WebInput::OnBack(void* self)
-{
-    auto& input = *static_cast<WebInput*>(self);
-    input.backSincePoll = true;
-    input.historyBackSincePoll = true;
-}
+void WebInput::OnBack(void* self) { static_cast<WebInput*>(self)->backSincePoll = true; }
 
 // Answering true keeps the page from using the key (Tab moving the focus,
 // Space or the arrows scrolling).
@@ -99,6 +93,7 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
         return EM_FALSE;
     if (down) {
         input.keys.push_back({ *key, bool(event->shiftKey), bool(event->repeat) });
+        vx_keep_back_entries();
         input.onGesture();
     }
     return EM_TRUE;

@@ -22,6 +22,9 @@ namespace engine {
 // A press, a release and each of the game's keys is told to `onGesture`
 // inside the event's own handler, once it is queued, so that the frame it
 // runs there sees it (see WebPlatform).
+// A key of the game's first tops up the back gesture's history entries
+// there, as a tap's release does in the page's script: WebKit's back
+// honours only an entry made inside the player's own input (input.js).
 class WebInput : public InputSource {
 public:
     // `toScreen` turns a canvas pixel into a pixel of the game's screen.
@@ -30,9 +33,6 @@ public:
     WebInput& operator=(const WebInput&) = delete;
 
     InputState Poll() override;
-
-    // The back key went by in the last frame (the history entry is spent).
-    bool TookBack() const { return backFromHistory; }
 
     // The game's key for a KeyboardEvent: the arrows and the others by
     // where they sit (`code`), the letters by what they say (`key`), as the
@@ -51,8 +51,6 @@ private:
     PointerQueue pointer;
     bool escapeDown = false;
     bool backSincePoll = false;
-    bool historyBackSincePoll = false;
-    bool backFromHistory = false;
     std::vector<KeyPress> keys;
 };
 

@@ -102,8 +102,6 @@ void WebPlatform::OnFollowingFrame(void* self)
 // pictures and sounds is there; the time it waits is no game time.
 bool WebPlatform::IsReadyForAFrame() { return renderer.DrawWaiting() && vx_frame_may_run(); }
 
-// A back gesture that did not end the game puts its history entry back, so
-// the next one is the game's too.
 bool WebPlatform::RunFrame()
 {
     const double start = emscripten_get_now();
@@ -114,11 +112,8 @@ bool WebPlatform::RunFrame()
     if (!goesOn) {
         left = true;
         vx_leave();
-        return false;
     }
-    if (input.TookBack())
-        vx_rearm_back();
-    return true;
+    return goesOn;
 }
 
 } // namespace engine

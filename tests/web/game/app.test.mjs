@@ -1,21 +1,26 @@
-// The page as a phone's app, in headless Chromium: links opened by the
-// player's own tap or key, the share sheet, the screen kept on, a pulse in
-// the hand, no game time in a background tab (even where the browser keeps
-// drawing it), sound that never starts, a phone held sideways, a failed
-// start in both languages, the install check, and which of several waiting
-// tabs gets the game. What a headless browser cannot do itself (a share
-// sheet, a wake lock, vibration, a silent audio device) is a stand-in on
-// the page that records how it was called.
+// The page as a phone's app, in the browser engine of this run
+// ($VELLIX_BROWSER): links opened by the player's own tap or key, the share
+// sheet, the screen kept on, a pulse in the hand, no game time in a
+// background tab (even where the browser keeps drawing it), sound that
+// never starts, a phone held sideways, a failed start in both languages,
+// the install check, and which of several waiting tabs gets the game. What
+// a headless browser cannot do itself (a share sheet, a wake lock,
+// vibration, a silent audio device) is a stand-in on the page that records
+// how it was called. What an engine's driver cannot make it do (a mobile
+// browser, the DevTools protocol) is skipped there, with the reason (see
+// ../README.md).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, phoneViewport, Screenshot } from '../harness/index.mjs';
+import { startServer, launchBrowser, phoneViewport, Screenshot, waitForPopup, hidePage, showPage, currentEngine }
+    from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
 import { GameTabs, until, actUntil, fakeVisibility, wait } from './pages.mjs';
 
 const site = process.env.VELLIX_SITE
     || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
+const engine = currentEngine();
 const PHONE = phoneViewport();
 const at = worldToPage(PHONE);
 const PLAY = at(0, -120);
@@ -46,9 +51,12 @@ const seesDeal = (p) => looks.cardBack(p.at(STOCK_BACK.x, STOCK_BACK.y));
 const gameSeconds = (page) => page.evaluate(() => Module.gameSeconds);
 const frames = (page) => page.evaluate(() => Module.frameCount);
 
-// The options as a player left them, written before the game starts.
+// The options as a player left them, for the game's next start: written
+// behind the back of a game resting on its title, which writes nothing
+// meanwhile. (Firefox will not show the site's manifest as a page, but
+// takes it for a download.)
 async function storeOptions(page, options) {
-    await page.goto(tabs.address('manifest.webmanifest'));
+    await tabs.start(page, '?lang=en');
     await page.evaluate((values) => localStorage.setItem('vellix.save', JSON.stringify(values)),
         { savedata_option_: 1, savedata_thanks_: 1, ...options });
 }
@@ -61,6 +69,21 @@ async function startMatch(page) {
 const CARD_EDGE = 55;
 const pileFace = (p, x) => looks.cardFace(p.at(at(x + CARD_EDGE, 0).x, at(x + CARD_EDGE, 0).y));
 const seesOpeningCards = (p) => pileFace(p, -120) && pileFace(p, 120);
+
+// The post's address, with its words and the store's link.
+function assertSharesThePost(url) {
+    const address = new URL(url);
+    assert.match(address.pathname, /\/intent\/tweet$/);
+    assert.match(address.searchParams.get('text'), /^Do you know Vellix.*details\?id=io\.vellix\.cards$/);
+}
+
+// Tab reaches PLAY first; Shift+Tab from there wraps round to SHARE.
+async function focusShare(page) {
+    await page.keyboard.press('Tab');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+}
 
 // Each window.open, with the gesture it came from as WebKit sees it: the
 // input event being handled, or the one whose handler queued the task that
@@ -96,20 +119,31 @@ test('SHARE opens its post from the tap and from the key themselves, as WebKit r
         await until(page, seesTitle, 'the title');
         await tap(page, SHARE);
         await page.waitForFunction(() => window.opened.length === 1);
-        // Tab reaches PLAY first; Shift+Tab from there wraps round to SHARE.
-        await page.keyboard.press('Tab');
-        await page.keyboard.down('Shift');
-        await page.keyboard.press('Tab');
-        await page.keyboard.up('Shift');
+        await focusShare(page);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => window.opened.length === 2);
         const opened = await page.evaluate(() => window.opened);
         assert.deepEqual(opened.map((window) => window.during), ['pointerup', 'keydown']);
-        for (const { url } of opened) {
-            const address = new URL(url);
-            assert.match(address.pathname, /\/intent\/tweet$/);
-            assert.match(address.searchParams.get('text'), /^Do you know Vellix.*details\?id=io\.vellix\.cards$/);
-        }
+        for (const { url } of opened) assertSharesThePost(url);
+        page.log.assertNoErrors();
+    }));
+
+// The browser's own window and popup blocker, with no stand-in: in WebKit
+// (every iPhone's browser) a window opens only from inside the tap or key
+// that asked for it.
+test('a tap on SHARE, and Enter on it, opens the post in a new window', () =>
+    tabs.with({}, async (page) => {
+        await tabs.start(page, '?lang=en');
+        await until(page, seesTitle, 'the title');
+        await tap(page, SHARE);
+        const tapped = await waitForPopup(page);
+        assertSharesThePost(tapped.url);
+        await tapped.page.close();
+        await focusShare(page);
+        await page.keyboard.press('Enter');
+        const keyed = await waitForPopup(page);
+        assertSharesThePost(keyed.url);
+        await keyed.page.close();
         page.log.assertNoErrors();
     }));
 
@@ -193,7 +227,7 @@ test('a card that lands on a pile is a short pulse in the hand, with the sound o
         await storeOptions(page, { savedata_option_sound: 1 });
         await tabs.start(page, '?lang=en&seed=5');
         await startMatch(page);
-        await actUntil(page, () => page.keyboard.press('Space'), seesOpeningCards, 'the opening cards');
+        await actUntil(page, () => page.keyboard.press(' '), seesOpeningCards, 'the opening cards');
         // The keys put each card of the row on each pile in turn, through
         // the pointer as a finger would, until one fits; a new draw when
         // none does.
@@ -207,7 +241,7 @@ test('a card that lands on a pile is a short pulse in the hand, with the sound o
                 }
                 await page.keyboard.press('ArrowRight');
             }
-            await page.keyboard.press('Space');
+            await page.keyboard.press(' ');
             await wait(400);
         }
         const pulses = await page.evaluate(() => window.pulses);
@@ -260,7 +294,9 @@ test('sound that never starts does not hold the game up', () =>
 // A phone held sideways would show the game as a column a third of the
 // screen wide; the page asks for the phone to be turned, and the game (its
 // screen fixed when it starts) starts once it is upright.
-test('a phone opened sideways asks to be turned, then fills the screen upright; turned again, time stands still', () =>
+test('a phone opened sideways asks to be turned, then fills the screen upright; turned again, time stands still', {
+    skip: engine.lacks('mobile'),
+}, () =>
     tabs.with({ landscape: true }, async (page) => {
         const turnNote = () => page.$eval('#turn', (note) => !note.hidden && getComputedStyle(note).display !== 'none');
         await page.goto(tabs.address('?lang=en'));
@@ -337,7 +373,7 @@ test('a start without WebGL 2 says why in Japanese and English', async () => {
     }
 });
 
-test('the install check finds nothing missing, and the manifest names the game in both languages', () =>
+test('the install check finds nothing missing', { skip: engine.lacks('devtools') }, () =>
     tabs.with({}, async (page) => {
         await tabs.start(page, '?lang=en');
         const session = await page.createCDPSession();
@@ -345,27 +381,31 @@ test('the install check finds nothing missing, and the manifest names the game i
         assert.deepEqual(installabilityErrors, []);
         const { errors } = await session.send('Page.getAppManifest');
         assert.deepEqual(errors, []);
-
-        const manifest = await (await fetch(tabs.address('manifest.webmanifest'))).json();
-        assert.equal(manifest.id, './');
-        assert.equal(manifest.scope, './');
-        assert.equal(manifest.lang, 'en');
-        assert.match(manifest.description, /card game/);
-        assert.equal(manifest.name_localized.ja, 'ヴェリクス');
-        assert.ok(manifest.description_localized.ja.length > 10);
-        assert.ok(manifest.screenshots.length >= 2);
-        // Every screenshot is on the site at the size the manifest says.
-        for (const shot of manifest.screenshots) {
-            const bytes = Buffer.from(await (await fetch(tabs.address(shot.src))).arrayBuffer());
-            assert.equal(bytes.toString('latin1', 1, 4), 'PNG', shot.src);
-            assert.equal(`${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`, shot.sizes, shot.src);
-            assert.ok(shot.label, `${shot.src} has no label`);
-        }
     }));
+
+test('the manifest names the game in both languages, with screenshots as it says', async () => {
+    const manifest = await (await fetch(tabs.address('manifest.webmanifest'))).json();
+    assert.equal(manifest.id, './');
+    assert.equal(manifest.scope, './');
+    assert.equal(manifest.lang, 'en');
+    assert.match(manifest.description, /card game/);
+    assert.equal(manifest.name_localized.ja, 'ヴェリクス');
+    assert.ok(manifest.description_localized.ja.length > 10);
+    assert.ok(manifest.screenshots.length >= 2);
+    // Every screenshot is on the site at the size the manifest says.
+    for (const shot of manifest.screenshots) {
+        const bytes = Buffer.from(await (await fetch(tabs.address(shot.src))).arrayBuffer());
+        assert.equal(bytes.toString('latin1', 1, 4), 'PNG', shot.src);
+        assert.equal(`${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`, shot.sizes, shot.src);
+        assert.ok(shot.label, `${shot.src} has no label`);
+    }
+});
 
 // Three tabs: one plays, an older one waits in the background, a newer one
 // waits in view. When the playing one closes, the game goes to the one in
-// view; the background one keeps its note until it is looked at.
+// view; the background one keeps its note until it is looked at. (The older
+// one is put out of sight on its own: WebKit's tabs are windows, and one in
+// front hides none behind it.)
 test('with two tabs waiting, the one in view gets the game when the playing tab closes', async () => {
     const playing = await tabs.open();
     const older = await tabs.open();
@@ -378,6 +418,7 @@ test('with two tabs waiting, the one in view gets the game when the playing tab 
         await older.bringToFront();
         await older.goto(tabs.address('?lang=en'));
         await saysElsewhere(older);
+        await hidePage(older);
         await inView.bringToFront();
         await inView.goto(tabs.address('?lang=en'));
         await saysElsewhere(inView);
@@ -390,7 +431,7 @@ test('with two tabs waiting, the one in view gets the game when the playing tab 
         assert.match(await older.$eval('#note', (note) => note.textContent), /open in another tab/);
 
         // Looked at, the older tab waits its turn, and gets it.
-        await older.bringToFront();
+        await showPage(older);
         await wait(500);
         assert.equal(await older.evaluate(() => Module.frameCount), undefined);
         await inView.close();

@@ -173,6 +173,9 @@ test('a whole match by touch: play, the opening card, a card onto a pile, the de
 // The back gesture in a match asks whether to leave it; CANCEL, or the back
 // gesture again, goes on; YES counts a loss and brings the title back. A
 // match left by reloading the page counts as a loss at the next start.
+// Three backs in a row with no touch between them stay in the game, also
+// when they come long after the last touch (WebKit's back honours a
+// history entry made up to 10 s after one, and none made later).
 test('the back gesture in a match asks to leave it, and leaving counts as a loss', () => withPage(async (page) => {
     const QUESTION = at(380, 0); // the question's paper, beside its text
     const CANCEL = at(200, -150);
@@ -189,6 +192,7 @@ test('the back gesture in a match asks to leave it, and leaving counts as a loss
     await tapUntil(page, CANCEL, playing, 'the match again');
     await historyBack(page);
     await until(page, asking, 'the question again');
+    await wait(11000); // the question holds the match meanwhile
     await historyBack(page);
     await until(page, playing, 'the match after the back gesture again');
     assert.match(page.url(), /lang=en/);
@@ -251,10 +255,7 @@ test('a second tab says the game is open elsewhere and never writes the store', 
     await second.close();
 }));
 
-test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', {
-    todo: engine.faultIn({ webkit: 'WebKit\'s back skips a history entry pushed outside a tap, as the game\'s is: '
-        + 'the back gesture leaves the game from every screen' }),
-}, () => withPage(async (page) => {
+test('the back gesture: on the idle menu it leaves the page, elsewhere it is the back key', () => withPage(async (page) => {
     await page.goto('about:blank');
     await open(page, '?lang=en');
     await until(page, (p) => looks.gold(p.at(PLAY_GOLD.x, PLAY_GOLD.y)), 'the play button');
@@ -508,10 +509,7 @@ test('with no storage at all the game plays on in memory, and says so once', () 
     page.log.assertNoErrors();
 }));
 
-test('a page out of sight passes no game time and holds the sound until it comes back', {
-    todo: engine.faultIn({ firefox: 'Firefox goes on calling animation frames in a hidden tab, and the game counts '
-        + 'their time' }),
-}, () => withPage(async (page) => {
+test('a page out of sight passes no game time and holds the sound until it comes back', () => withPage(async (page) => {
     await page.evaluateOnNewDocument(() => {
         window.soundSteps = [];
         for (const step of ['suspend', 'resume'])
@@ -525,8 +523,13 @@ test('a page out of sight passes no game time and holds the sound until it comes
     await page.waitForFunction(() => Module.frameCount > 40);
     const before = await page.evaluate(() => Module.gameSeconds);
     await hidePage(page);
+    await page.waitForFunction(() => document.visibilityState === 'hidden');
+    // Not a frame's worth while it is hidden, however often the browser
+    // calls animation frames meanwhile (Firefox does, about once a second).
+    const hiddenAt = await page.evaluate(() => Module.vellixGameSeconds);
     await wait(2000);
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    assert.equal(await page.evaluate(() => Module.vellixGameSeconds), hiddenAt);
     await showPage(page);
     const frames = await page.evaluate(() => Module.frameCount);
     await page.waitForFunction((seen) => Module.frameCount > seen + 10, {}, frames);

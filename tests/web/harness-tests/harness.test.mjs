@@ -153,6 +153,14 @@ describe(`${engine.name} on a phone page`, () => {
     assert.ok(moves.some((line) => line.endsWith('at=116,530')), moves.join('\n'));
     await pressKey(page, 'Escape');
     await log.waitForLine('keydown Escape');
+    // A key held down stays down for the keys pressed meanwhile, and only
+    // until it is let up.
+    await page.keyboard.down('Shift');
+    await pressKey(page, 'ArrowLeft');
+    await page.keyboard.up('Shift');
+    await pressKey(page, 'ArrowRight');
+    await log.waitForLine('keydown ArrowLeft with shift');
+    await log.waitForLine(/^keydown ArrowRight$/);
     log.assertNoErrors();
     await page.close();
   });
@@ -223,6 +231,15 @@ describe(`${engine.name} on a phone page`, () => {
     await page.goto(server.url + '?again');
     await waitFor(() => log.texts().filter((line) => line.includes('early=set')).length === 3, 'the script in the next page');
     log.assertNoErrors();
+    await page.close();
+  });
+
+  test('evaluates a function with its values, or a script of statements, and awaits what it gives', async () => {
+    const { page, log } = await openPhonePage(launched.browser, { url: server.url });
+    await log.waitForLine('fixture ready');
+    assert.equal(await page.evaluate((a, b) => Promise.resolve(a * b), 6, 7), 42);
+    assert.equal(await page.evaluate('const parts = ["web", "kit"]; parts.join("");'), 'webkit');
+    assert.equal(await page.evaluate('new Promise((resolve) => setTimeout(() => resolve(3), 10))'), 3);
     await page.close();
   });
 

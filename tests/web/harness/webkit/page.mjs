@@ -2,8 +2,8 @@
 // session, with the part of puppeteer's Page that the web tests use, so a
 // test reads the same in every engine: goto, reload, goBack, url, evaluate,
 // waitForFunction, $eval, evaluateOnNewDocument, setViewport, viewport,
-// screenshot, keyboard.press, mouse, bringToFront, close, isClosed and the
-// 'console' and 'pageerror' events. What WebDriver cannot give directly is
+// screenshot, keyboard (press, down, up), mouse, bringToFront, close,
+// isClosed and the 'console' and 'pageerror' events. What WebDriver cannot give directly is
 // made from in-page.js, which the page copy puts into the site's pages:
 // the console is drained from the page every tenth of a second while a
 // test listens (and from the page copy, for what a page left behind), and
@@ -28,7 +28,9 @@ new Promise((resolve) => resolve((0, eval)('(' + source + ')')(...values))).then
   (error) => done({ thrown: String((error && error.message) || error), href: location.href }));`;
 const DRAIN = 'return window.__vellixHarness ? window.__vellixHarness.drain() : [];';
 
-const sourceOf = (code) => (typeof code === 'function' ? code.toString() : `() => (${code})`);
+// A script given as text may be statements, as in puppeteer: its value is
+// the last one's.
+const sourceOf = (code) => (typeof code === 'function' ? code.toString() : `() => (0, eval)(${JSON.stringify(code)})`);
 const withoutFragment = (address) => address.split('#')[0];
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -89,8 +91,12 @@ export class WebKitPage extends EventEmitter {
     this.size = null;
     this.closed = false;
     this.consoleTimer = null;
+    // A key held down (Shift, say) stays down through the actions after it
+    // until it is let up: WebDriver keeps the keyboard's state between them.
     this.keyboard = {
-      press: (key) => this.act([{ type: 'key', id: 'keyboard', actions: keyStrokes(keyCode(key)) }]),
+      press: (key) => this.keys(keyStrokes(keyCode(key))),
+      down: (key) => this.keys([{ type: 'keyDown', value: keyCode(key) }]),
+      up: (key) => this.keys([{ type: 'keyUp', value: keyCode(key) }]),
     };
     this.mouse = {
       click: (x, y) => this.pointer('mouse', 'mouse', [pointerMove(x, y), press('pointerDown'), press('pointerUp')]),
@@ -109,6 +115,10 @@ export class WebKitPage extends EventEmitter {
   // touch.mjs), at CSS points of the viewport.
   pointer(id, pointerType, actions) {
     return this.act([{ type: 'pointer', id, parameters: { pointerType }, actions }]);
+  }
+
+  keys(actions) {
+    return this.act([{ type: 'key', id: 'keyboard', actions }]);
   }
 
   act(sources) {
