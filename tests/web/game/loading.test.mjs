@@ -7,7 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, openPhonePage } from '../harness/index.mjs';
+import { startServer, launchBrowser, openPhonePage, currentEngine } from '../harness/index.mjs';
 
 const site = process.env.VELLIX_SITE
     || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
@@ -73,7 +73,9 @@ function damage(page, file, body) {
 
 const siteSize = (file) => import('node:fs').then((fs) => fs.statSync(path.join(site, file)).size);
 
-test('the title\'s first frame needs only the first screen\'s packages, in the page\'s language', () => withBrowser(async (page, log) => {
+test('the title\'s first frame needs only the first screen\'s packages, in the page\'s language', {
+    skip: currentEngine().lacks('requestInterception'),
+}, () => withBrowser(async (page, log) => {
     // The rest is held back: the title must come without it, and the game
     // must then wait for it.
     const held = [];

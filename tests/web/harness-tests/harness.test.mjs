@@ -4,6 +4,7 @@
 // back, a page out of sight and a window a tap opens; and WebKit's page copy.
 
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -346,6 +347,8 @@ describe("WebKit's page copy", () => {
     folder = await mkdtemp(path.join(tmpdir(), 'vellix-copy-'));
     await writeFile(path.join(folder, 'index.html'), '<!doctype html><html><head><title>t</title></head><body>é</body></html>');
     await writeFile(path.join(folder, 'game.wasm'), Buffer.from([0, 97, 115, 109, 1, 0, 0, 0]));
+    await writeFile(path.join(folder, 'worker.js'), `'use strict';\nvar SITE = ${JSON.stringify({ files: {
+      './': { size: 1, sha256: 'x' }, 'index.html': { size: 1, sha256: 'x' }, 'game.wasm': { size: 8, sha256: 'w' } } })};\n`);
     site = await startServer({ root: folder });
     copy = await startPageCopy(site.url);
   });
@@ -367,6 +370,15 @@ describe("WebKit's page copy", () => {
     assert.deepEqual([...wasm.body], [0, 97, 115, 109, 1, 0, 0, 0]);
     assert.equal((await get(copy.origin + '/missing')).status, 404);
     assert.match(withInPageScript('<p>no head</p>'), /^<script>.*<\/script><p>no head<\/p>$/s);
+  });
+
+  test("hands the offline worker a list that knows the pages as the copy serves them", async () => {
+    const page = (await get(copy.origin + '/')).body;
+    const sha256 = createHash('sha256').update(page).digest('hex');
+    const script = (await get(copy.origin + '/worker.js')).body.toString('utf8');
+    const listed = JSON.parse(/^var SITE = (.*);$/m.exec(script)[1]).files;
+    assert.deepEqual(listed, { './': { size: page.length, sha256 }, 'index.html': { size: page.length, sha256 },
+      'game.wasm': { size: 8, sha256: 'w' } });
   });
 
   test('is unreachable while the site is', async () => {

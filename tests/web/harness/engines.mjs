@@ -29,6 +29,9 @@ const WHAT_IS_LACKING = {
     firefox: "WebDriver BiDi reports the page's console and errors, not the browser's own lines (a failed load)",
     webkit: "WebKit's console is read inside the page, which never sees the browser's own lines (a failed load)",
   },
+  requestInterception: {
+    webkit: 'WebKitWebDriver cannot hold or answer a request of the page (puppeteer\'s request interception)',
+  },
   scaleChange: {
     webkit: "WebKit's device pixel ratio is fixed when the browser starts (launchBrowser's deviceScaleFactor)",
   },

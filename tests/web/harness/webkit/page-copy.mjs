@@ -5,12 +5,17 @@
 // and that the copy itself takes the console lines a page hands over as it
 // leaves (POST /__vellix-harness/console?tab=NAME), kept for the harness
 // by the tab's name.
+// The site's offline worker knows each file by its size and SHA-256 and
+// refuses a copy that differs: the copy hands it a list in which the pages
+// are described as the copy serves them, so that the worker keeps them as it
+// keeps the site's own.
 // The copy has an origin of its own, the same for every page of one
 // browser, so the pages share storage, locks and the service worker as
 // they would on the site; WebKitPage.url() names the site's address. A site
 // that is unreachable (the harness server set offline) is unreachable
 // through the copy too.
 
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createServer, request as httpRequest } from 'node:http';
 
@@ -28,6 +33,39 @@ export function withInPageScript(html) {
 
 const HANDED_OVER = '/__vellix-harness/console';
 
+// The worker's list of the site's files, on a line of its own.
+const FILE_LIST = /^var SITE = (\{.*\});$/m;
+const isPageFile = (file) => file === './' || file.endsWith('.html');
+
+// The body of `file` on the site, as the copy serves it.
+function fetchFromSite(site, file) {
+  return new Promise((resolve, reject) => {
+    httpRequest(new URL(file, site), { method: 'GET' }, (answer) => {
+      const chunks = [];
+      answer.on('data', (chunk) => chunks.push(chunk));
+      answer.on('error', reject);
+      answer.on('end', () => {
+        const body = Buffer.concat(chunks);
+        resolve(/^text\/html/i.test(answer.headers['content-type'] ?? '')
+          ? Buffer.from(withInPageScript(body.toString('utf8'))) : body);
+      });
+    }).on('error', reject).end();
+  });
+}
+
+// The worker's script with its list saying the pages' sizes and hashes as
+// the copy serves them; any other script as it is.
+export async function withCopiedPagesListed(script, site) {
+  const listed = FILE_LIST.exec(script);
+  if (!listed) return script;
+  const list = JSON.parse(listed[1]);
+  for (const file of Object.keys(list.files ?? {}).filter(isPageFile)) {
+    const page = await fetchFromSite(site, file);
+    list.files[file] = { ...list.files[file], size: page.length, sha256: createHash('sha256').update(page).digest('hex') };
+  }
+  return script.replace(FILE_LIST, () => `var SITE = ${JSON.stringify(list)};`);
+}
+
 export async function startPageCopy(siteOrigin) {
   const site = new URL(siteOrigin);
   const handedOver = new Map(); // a tab's name -> the lines its pages left
@@ -40,8 +78,10 @@ export async function startPageCopy(siteOrigin) {
     const headers = { ...request.headers, host: site.host };
     delete headers['accept-encoding']; // pages come back as plain text, to be read
     const forwarded = httpRequest(new URL(request.url, site), { method: request.method, headers }, (answer) => {
-      const isPage = /^text\/html/i.test(answer.headers['content-type'] ?? '') && request.method !== 'HEAD';
-      if (!isPage) {
+      const type = answer.headers['content-type'] ?? '';
+      const isPage = /^text\/html/i.test(type) && request.method !== 'HEAD';
+      const isScript = /javascript/i.test(type) && request.method !== 'HEAD' && answer.statusCode === 200;
+      if (!isPage && !isScript) {
         response.writeHead(answer.statusCode, answer.headers);
         answer.pipe(response);
         return;
@@ -49,10 +89,17 @@ export async function startPageCopy(siteOrigin) {
       const chunks = [];
       answer.on('data', (chunk) => chunks.push(chunk));
       answer.on('error', () => response.destroy());
-      answer.on('end', () => {
-        const page = Buffer.from(withInPageScript(Buffer.concat(chunks).toString('utf8')));
-        response.writeHead(answer.statusCode, { ...answer.headers, 'content-length': page.length });
-        response.end(page);
+      answer.on('end', async () => {
+        const text = Buffer.concat(chunks).toString('utf8');
+        let body;
+        try {
+          body = Buffer.from(isPage ? withInPageScript(text) : await withCopiedPagesListed(text, site));
+        } catch {
+          response.destroy();
+          return;
+        }
+        response.writeHead(answer.statusCode, { ...answer.headers, 'content-length': body.length });
+        response.end(body);
       });
     });
     forwarded.on('error', () => request.socket.destroy());
