@@ -6,7 +6,8 @@
 #      SDL's dummy driver;
 #   3. the web build's assets: the pipeline run once on the Release build's
 #      resource tree into build/web-assets, with every check it makes, its
-#      own tests, and the browser harness's tests in headless Chromium;
+#      own tests, the browser scripts through the linter (eslint), and the
+#      browser harness's tests in headless Chromium;
 #   4. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
 #      running every test that needs no display, on the pictures and sounds
 #      that the Release build generated;
@@ -51,7 +52,7 @@ vellix_install_web_deps
     > build/web-texts.txt
 tools/webassets/make-web-assets build/release/resources build/web-texts.txt build/web-assets
 /usr/bin/python3 -m unittest discover -s tests/webassets -t tests/webassets
-(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && node --test harness-tests/)
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && npm run --silent lint && node --test harness-tests/)
 
 step "sanitizer build and the tests without a display"
 # g++ 12 reports uninitialised reads inside the standard library's own
