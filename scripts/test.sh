@@ -52,6 +52,7 @@ vellix_install_web_deps
     > build/web-texts.txt
 tools/webassets/make-web-assets build/release/resources build/web-texts.txt build/web-assets
 /usr/bin/python3 -m unittest discover -s tests/webassets -t tests/webassets
+node --test tests/serve/
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && npm run --silent lint && node --test harness-tests/)
 
 step "sanitizer build and the tests without a display"

@@ -76,8 +76,5 @@ echo "web.sh: the site is in $site"
 
 if [ "$serve" -eq 1 ]; then
     echo "== serving $site on http://127.0.0.1:$port (Ctrl+C stops)"
-    if [ ! -d "$root/tests/web/node_modules" ]; then
-        (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
-    fi
-    exec node "$root/tests/web/harness/server.mjs" --port "$port" "$site"
+    exec node "$root/tools/serve/server.mjs" --port "$port" "$site"
 fi
