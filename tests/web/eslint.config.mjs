@@ -44,8 +44,8 @@ export default [
     files: ['**/*.js', '**/*.mjs'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'module' },
     rules: {
-      // An unused argument often names what a callback is given.
-      'no-unused-vars': ['error', { args: 'none', caughtErrors: 'none' }],
+      // A caught error that is not looked at is answered by what the code does next.
+      'no-unused-vars': ['error', { caughtErrors: 'none' }],
     },
   },
   {
@@ -60,7 +60,7 @@ export default [
   {
     // The page's `var Module` is read by the program's own script.
     files: ['app/web/page.js'],
-    rules: { 'no-unused-vars': ['error', { vars: 'local', args: 'none', caughtErrors: 'none' }] },
+    rules: { 'no-unused-vars': ['error', { vars: 'local', caughtErrors: 'none' }] },
   },
   {
     files: ['app/web/service-worker.js', 'bench/web/floor/worker.js'],
