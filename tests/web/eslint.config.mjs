@@ -1,7 +1,6 @@
 // The linter of the browser's scripts: the web backend's library files, the
 // page and its service worker, the browser tests, the web benchmarks and the
-// site's server. Run
-// from the repository's root (scripts/test.sh):
+// site's server. Run from the repository's root (scripts/test.sh):
 //   tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs
 // It keeps to eslint's recommended rules, which find faults, not style.
 
