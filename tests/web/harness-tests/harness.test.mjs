@@ -5,7 +5,6 @@
 
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -27,28 +26,10 @@ import {
   waitForPopup,
 } from '../harness/index.mjs';
 import { startPageCopy, withInPageScript } from '../harness/webkit/page-copy.mjs';
+import { get } from '../../serve/get.mjs';
 
 const FIXTURE = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixture');
 const engine = currentEngine();
-
-function get(url) {
-  return new Promise((resolve, reject) => {
-    request(url, (response) => {
-      const chunks = [];
-      response.on('data', (chunk) => chunks.push(chunk));
-      response.on('end', () =>
-        resolve({
-          status: response.statusCode,
-          type: response.headers['content-type'],
-          headers: response.headers,
-          body: Buffer.concat(chunks),
-        }),
-      );
-    })
-      .on('error', reject)
-      .end();
-  });
-}
 
 describe(`${engine.name} on a phone page`, () => {
   let server;
