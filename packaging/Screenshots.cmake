@@ -35,4 +35,11 @@ endfunction()
 vellix_screenshot(title-en en 60)
 vellix_screenshot(title-ja ja 60)
 vellix_screenshot(match en 420 --autoplay 1)
-add_custom_target(vellix_screenshots ALL DEPENDS ${VELLIX_SCREENSHOTS})
+# Touched once every shot is taken: the browser build's site takes them too,
+# and is put together again when one is taken again (app/web/Site.cmake).
+set(VELLIX_SCREENSHOTS_STAMP ${CMAKE_BINARY_DIR}/screenshots.stamp)
+add_custom_command(OUTPUT ${VELLIX_SCREENSHOTS_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E touch ${VELLIX_SCREENSHOTS_STAMP}
+    DEPENDS ${VELLIX_SCREENSHOTS}
+    VERBATIM)
+add_custom_target(vellix_screenshots ALL DEPENDS ${VELLIX_SCREENSHOTS_STAMP})

@@ -5,13 +5,16 @@
 #      including those labelled "display", which start their own Xvfb or use
 #      SDL's dummy driver;
 #   3. the web build's assets: the pipeline run once on the Release build's
-#      resource tree into build/web-assets, with every check it makes, its
-#      own tests, and the browser harness's tests in headless Chromium;
+#      resource tree (target vellix_web_assets, into build/release/web-assets),
+#      with every check it makes, its own tests, the site server's tests,
+#      the browser scripts through the linter (eslint), and the browser
+#      harness's tests in headless Chromium;
 #   4. an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan)
 #      running every test that needs no display, on the pictures and sounds
 #      that the Release build generated;
-#   5. the browser version (scripts/web.sh --build-only, into build/web) and
-#      the game's tests in headless Chromium (tests/web/game);
+#   5. the browser version and its site (scripts/web.sh --build-only, into
+#      build/web, on the assets of step 3) and the game's tests in headless
+#      Chromium (tests/web/game);
 #   6. the harness's and the game's browser tests in the two other engines
 #      players have, Firefox ESR and WebKit (tests/web/other-engines.sh).
 # Installs the Debian packages it needs first, when any is missing. Each
@@ -46,12 +49,10 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 
 step "web assets and the browser harness"
 vellix_install_web_deps
-# The page's own notes are shown in the game's font too.
-{ build/release/bin/vellix-texts build/release/resources; /usr/bin/python3 app/web/page-texts.py app/web/index.html; } \
-    > build/web-texts.txt
-tools/webassets/make-web-assets build/release/resources build/web-texts.txt build/web-assets
+cmake --build build/release -j"$jobs" --target vellix_web_assets
 /usr/bin/python3 -m unittest discover -s tests/webassets -t tests/webassets
-(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && node --test harness-tests/)
+node --test tests/serve/
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund && npm run --silent lint && node --test harness-tests/)
 
 step "sanitizer build and the tests without a display"
 # g++ 12 reports uninitialised reads inside the standard library's own
@@ -64,7 +65,7 @@ cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE display
 
 step "web build and the game's browser tests"
-bash scripts/web.sh --build-only --assets build/web-assets
+bash scripts/web.sh --build-only
 # The bot's three matches take two to four minutes of real time (on 15 or
 # on 2 cores); the other files run beside them.
 node --test --test-concurrency=3 tests/web/game/

@@ -13,7 +13,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, phoneViewport, Screenshot, waitForPopup, hidePage, showPage, currentEngine }
+import { startServer, launchBrowser, phoneViewport, waitForPopup, hidePage, showPage, currentEngine }
     from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
 import { GameTabs, until, actUntil, fakeVisibility, wait } from './pages.mjs';

@@ -1,12 +1,11 @@
 // The harness's own tests, on a fixture page, in the engine this run is for
-// ($VELLIX_BROWSER): the server, the 2D canvas and WebGL, the console,
+// ($VELLIX_BROWSER): the 2D canvas and WebGL, the console,
 // scripts for new documents, touch, offline mode, a second tab, history
 // back, a page out of sight and a window a tap opens; and WebKit's page copy.
 
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -28,84 +27,10 @@ import {
   waitForPopup,
 } from '../harness/index.mjs';
 import { startPageCopy, withInPageScript } from '../harness/webkit/page-copy.mjs';
+import { get } from '../../serve/get.mjs';
 
 const FIXTURE = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixture');
 const engine = currentEngine();
-
-function get(url) {
-  return new Promise((resolve, reject) => {
-    request(url, (response) => {
-      const chunks = [];
-      response.on('data', (chunk) => chunks.push(chunk));
-      response.on('end', () =>
-        resolve({
-          status: response.statusCode,
-          type: response.headers['content-type'],
-          headers: response.headers,
-          body: Buffer.concat(chunks),
-        }),
-      );
-    })
-      .on('error', reject)
-      .end();
-  });
-}
-
-describe('the static server', () => {
-  let folder;
-  let server;
-  before(async () => {
-    folder = await mkdtemp(path.join(tmpdir(), 'vellix-site-'));
-    for (const name of ['a.wasm', 'site.webmanifest', 'f.woff2', 's.mp3', 'd.json', 'c.js', 'index.html', 'p.png']) {
-      await writeFile(path.join(folder, name), `${name}!`);
-    }
-    server = await startServer({ root: folder });
-  });
-  after(async () => {
-    await server.close();
-    await rm(folder, { recursive: true, force: true });
-  });
-
-  test('sends each kind of file with its type and counts the bytes', async () => {
-    const expected = {
-      'a.wasm': 'application/wasm',
-      'site.webmanifest': 'application/manifest+json; charset=utf-8',
-      'f.woff2': 'font/woff2',
-      's.mp3': 'audio/mpeg',
-      'd.json': 'application/json; charset=utf-8',
-      'c.js': 'text/javascript; charset=utf-8',
-      '': 'text/html; charset=utf-8',
-      'p.png': 'image/png',
-    };
-    server.resetCounts();
-    let bytes = 0;
-    for (const [name, type] of Object.entries(expected)) {
-      const response = await get(server.url + name);
-      assert.equal(response.status, 200, name);
-      assert.equal(response.type, type, name);
-      bytes += response.body.length;
-    }
-    assert.equal(server.bytesServed, bytes);
-    assert.equal(server.requests.length, Object.keys(expected).length);
-  });
-
-  test('serves nothing outside its folder and nothing that is not there', async () => {
-    for (const name of ['../etc/passwd', '%2e%2e/%2e%2e/etc/passwd', '..%2f..%2fetc%2fpasswd', 'missing.js', '%zz']) {
-      const response = await get(server.url + name);
-      assert.equal(response.status, 404, name);
-      assert.doesNotMatch(response.body.toString(), /root:/, name);
-    }
-  });
-
-  test('offline, refuses every request until it is back online', async () => {
-    server.resetCounts();
-    server.setOffline(true);
-    await assert.rejects(get(server.url + 'c.js'));
-    assert.equal(server.bytesServed, 0);
-    server.setOffline(false);
-    assert.equal((await get(server.url + 'c.js')).status, 200);
-  });
-});
 
 describe(`${engine.name} on a phone page`, () => {
   let server;

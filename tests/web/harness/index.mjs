@@ -1,7 +1,7 @@
-// The web tests' harness: a static server, a browser in the engine this run
+// The web tests' harness: the site's static server (tools/serve), a browser in the engine this run
 // is for (Chromium, Firefox or WebKit), a phone page, touch input and pixel
 // reads. See ../README.md.
-export { startServer, CONTENT_TYPES } from './server.mjs';
+export { startServer, CONTENT_TYPES } from '../../../tools/serve/server.mjs';
 export { launchBrowser, findChromium, CHROMIUM_FLAGS } from './browser.mjs';
 export { currentEngine, BrowserEngine } from './engines.mjs';
 export {

@@ -1,5 +1,6 @@
-// A static server for one folder, on 127.0.0.1, for the web tests and for
-// trying the site by hand (`node harness/server.mjs --port 8080 FOLDER`).
+// A static server for one folder, on 127.0.0.1, for trying the site by hand
+// (`node tools/serve/server.mjs --port 8080 FOLDER`, what scripts/web.sh
+// runs) and for the web tests. It needs nothing but node itself.
 // It sends every kind of file the site has with its proper type (a .wasm
 // must come as application/wasm to be compiled while it streams in), counts
 // the bytes it serves, and can be switched offline, when it refuses every
@@ -115,7 +116,7 @@ export async function startServer({ root, port = 0, host = '127.0.0.1' }) {
 }
 
 function parseCommandLine(args) {
-  const usage = 'usage: node harness/server.mjs [--port N] [--host ADDRESS] FOLDER';
+  const usage = 'usage: node tools/serve/server.mjs [--port N] [--host ADDRESS] FOLDER';
   const options = { port: 8080, host: '127.0.0.1', root: null };
   for (let i = 0; i < args.length; ++i) {
     if (args[i] === '--port' || args[i] === '--host') {
