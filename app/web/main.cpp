@@ -184,7 +184,8 @@ int main()
 {
     const engine::AppIdentity identity = GameIdentity::Get();
     engine::Diagnostics::SetProgram(identity.shortName);
-    vx_identify(engine::Diagnostics::Prefix().c_str(), identity.fontFamily.c_str(), identity.fontFile.c_str());
+    vx_identify(engine::Diagnostics::Prefix().c_str(), identity.fontFamily.c_str(), identity.fontFile.c_str(),
+        identity.systemFont.family.c_str());
     vx_start_package(RESOURCE_ROOT, &OnStartPackage, nullptr);
     return 0;
 }

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+struct SystemFont {
+    std::string family;
+    std::string language;
+};
+
 // Who the application is, wherever a platform shows it, keeps its files or
 // reports: the game hands its own to the engine at start-up, so nothing in
 // the engine names a game.
@@ -23,6 +28,10 @@ struct AppIdentity {
     // The face the browser loads for every text, and its file in the site.
     std::string fontFamily;
     std::string fontFile;
+    // The system's face that the desktop sets every text in (and the browser
+    // while its own face is still loading), and the language, as fontconfig
+    // names it, whose letters a face must have where that family is missing.
+    SystemFont systemFont;
     // The table's shape in design units: a new desktop window opens in it,
     // and a window or a page wider than it shows it with bars.
     int designWidth = 0;

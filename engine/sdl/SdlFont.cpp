@@ -14,14 +14,14 @@ constexpr int INITIAL_PIXEL_SIZE = 32;
 
 } // namespace
 
-SdlFont::SdlFont()
+SdlFont::SdlFont(const SystemFont& wanted)
 {
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "%sthe font library cannot start (%s); texts are not drawn\n",
             Diagnostics::Prefix().c_str(), TTF_GetError());
         return;
     }
-    const Face face = FindJapaneseFace();
+    const Face face = Find(wanted);
     if (face.file.empty()) {
         std::fprintf(
             stderr, "%sno font found through fontconfig; texts are not drawn\n", Diagnostics::Prefix().c_str());
@@ -44,15 +44,16 @@ SdlFont::~SdlFont()
         TTF_Quit();
 }
 
-SdlFont::Face SdlFont::FindJapaneseFace()
+SdlFont::Face SdlFont::Find(const SystemFont& wanted)
 {
     Face face;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config)
         return face;
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK JP"));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    const auto* language = reinterpret_cast<const FcChar8*>(wanted.language.c_str());
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family.c_str()));
+    FcPatternAddString(pattern, FC_LANG, language);
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -65,10 +66,11 @@ SdlFont::Face SdlFont::FindJapaneseFace()
             if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
                 face.index = index;
         }
-        FcCharSet* charset = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && !FcCharSetHasChar(charset, 0x3042))
-            std::fprintf(stderr, "%sfont %s has no Japanese (install fonts-noto-cjk)\n", Diagnostics::Prefix().c_str(),
-                face.file.c_str());
+        FcLangSet* languages = nullptr;
+        if (FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch
+            && FcLangSetHasLang(languages, language) == FcLangDifferentLang)
+            std::fprintf(stderr, "%sfont %s lacks the letters of %s (install %s)\n", Diagnostics::Prefix().c_str(),
+                face.file.c_str(), wanted.language.c_str(), wanted.family.c_str());
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SdlHandles.h"
+#include "engine/core/AppIdentity.h"
 
 #include <SDL_ttf.h>
 
@@ -10,13 +11,13 @@
 
 namespace engine {
 
-// The one font face of the game: a face that covers Japanese and Latin
-// (Noto Sans CJK JP once fonts-noto-cjk is installed), found through
+// The one font face of the application: the system's face it names (with
+// the letters of its language where that family is missing), found through
 // fontconfig and opened once; every label size is the same face resized, so
-// the 19 MB collection is opened a single time.
+// a large collection (a CJK one is 19 MB) is opened a single time.
 class SdlFont {
 public:
-    SdlFont();
+    explicit SdlFont(const SystemFont& wanted);
     ~SdlFont();
     SdlFont(const SdlFont&) = delete;
     SdlFont& operator=(const SdlFont&) = delete;
@@ -33,9 +34,9 @@ public:
         std::filesystem::path file;
         int index = 0;
     };
-    // The best face for Japanese text that fontconfig knows; empty file when
+    // The best face for `wanted` that fontconfig knows; empty file when
     // there is none.
-    static Face FindJapaneseFace();
+    static Face Find(const SystemFont& wanted);
 
 private:
     TTF_Font* font = nullptr;

@@ -49,7 +49,7 @@ struct SdlPlatform::Impl {
         , windowState(options.windowStateFile)
         , window(options.identity, options.windowWidth, options.windowHeight, kind == RendererKind::OpenGl,
               options.windowIcon.empty() ? nullptr : files.Open(options.windowIcon), windowState.Load())
-        , renderer(window, kind, files)
+        , renderer(window, kind, files, options.identity.systemFont)
         , input(Shown(window), renderer.ScreenWidth(), renderer.ScreenHeight(), [this] { OnWindowChanged(); })
         , system(options.language, options.identity)
         , clock(input, audio, renderer)

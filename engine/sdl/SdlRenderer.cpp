@@ -28,13 +28,13 @@ float Nudged(int pixel) { return float(pixel) + (pixel < 0 ? -PIXEL_NUDGE : PIXE
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files)
+SdlRenderer::SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files, const SystemFont& font)
 {
     Create(window.Raw(), wanted);
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     SDL_RenderSetLogicalSize(renderer, screenWidth, screenHeight);
     pictures.emplace(renderer, files, kind == RendererKind::OpenGl ? TintMode::ColorMod : TintMode::BakedCopies);
-    texts.emplace(renderer);
+    texts.emplace(renderer, font);
 }
 
 SdlRenderer::~SdlRenderer()

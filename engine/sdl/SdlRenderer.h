@@ -29,7 +29,7 @@ public:
     // it falls back to the software renderer. Throws DisplayError when no
     // renderer at all can be made. The pictures come from `files`, which
     // outlives the renderer.
-    SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files);
+    SdlRenderer(SdlWindow& window, RendererKind wanted, const ResourceFiles& files, const SystemFont& font);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SystemFont face)
     : renderer(renderer)
+    , face(std::move(face))
 {
 }
 
@@ -31,7 +33,7 @@ SdlTextCache::Label SdlTextCache::Render(
     const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Color color)
 {
     if (!font)
-        font = std::make_unique<SdlFont>();
+        font = std::make_unique<SdlFont>(face);
     if (!font->IsValid())
         return {};
     font->SetPixelSize(pixelSize);

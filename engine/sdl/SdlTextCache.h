@@ -20,7 +20,7 @@ namespace engine {
 // already on screen: asking fontconfig costs more than the whole window.
 class SdlTextCache {
 public:
-    explicit SdlTextCache(SDL_Renderer* renderer);
+    SdlTextCache(SDL_Renderer* renderer, SystemFont face);
     ~SdlTextCache();
 
     struct Label {
@@ -39,6 +39,7 @@ private:
     Label Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Color color);
 
     SDL_Renderer* renderer;
+    SystemFont face;
     std::unique_ptr<SdlFont> font;
     FrameCache<Key, Label> labels;
 };

@@ -9,8 +9,9 @@ extern "C" {
 
 // Who the game is, told before anything else: `prefix` starts every line
 // the page writes on the console (Diagnostics::Prefix), and the texts are
-// set in the face `fontFamily`, loaded from `fontFile` in the site.
-void vx_identify(const char* prefix, const char* fontFamily, const char* fontFile);
+// set in the face `fontFamily`, loaded from `fontFile` in the site, or in
+// the system's `systemFontFamily` while that face loads.
+void vx_identify(const char* prefix, const char* fontFamily, const char* fontFile, const char* systemFontFamily);
 // Start-up, first: puts the part of the first resource package that every
 // language shares under `resourceRoot` (the templates and lists, the game's
 // languages among them), then calls ready(user) once.

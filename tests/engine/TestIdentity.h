@@ -14,6 +14,7 @@ inline engine::AppIdentity TestIdentity()
         .version = "2.5.0",
         .fontFamily = "Tableau Sans",
         .fontFile = "fonts/TableauSans.woff2",
+        .systemFont = { .family = "Noto Sans CJK JP", .language = "ja" },
         .designWidth = 1080,
         .designHeight = 1920 };
 }

@@ -2,6 +2,7 @@
 // the store can hold, "-2147483648" among them, each on one line of its row
 // at every size the window opens in, from a small laptop screen to the full
 // design size. The digits are the same in both languages, and so is the face.
+#include "GameIdentity.h"
 #include "ResourceTree.h"
 #include "engine/core/TextLayout.h"
 #include "engine/sdl/SdlFont.h"
@@ -25,7 +26,7 @@ TEST(RecordRowsTest, EveryValueTheStoreCanHoldFitsItsRowOnOneLine)
     ASSERT_NE(text, components.end());
     const float fontSize = text->at("fontSize");
 
-    engine::SdlFont font;
+    engine::SdlFont font(GameIdentity::Get().systemFont);
     ASSERT_TRUE(font.IsValid()) << "no font with Japanese and Latin";
     // The window's height in pixels; the design area is 1920 high.
     for (const float windowHeight : { 480.0f, 600.0f, 720.0f, 918.0f, 1080.0f, 1224.0f, 1440.0f, 1920.0f }) {

@@ -24,7 +24,7 @@ mergeInto(LibraryManager.library, {
         labelCanvas: null,
         textFont: '',
         face: null, // the shipped font: {family, file} (vx_identify)
-        fontFamily: '"Noto Sans CJK JP", sans-serif', // what the labels ask for, the shipped face first
+        fontFamily: 'sans-serif', // what the labels ask for: the shipped face, then the system's (vx_identify)
         metrics: {},
         firstDrawn: false,
         waitingSince: -1,
@@ -128,9 +128,9 @@ mergeInto(LibraryManager.library, {
             return texture;
         },
 
-        useFont: function (family, file) {
+        useFont: function (family, file, systemFamily) {
             VXDisplay.face = { family: family, file: file };
-            VXDisplay.fontFamily = '"' + family + '", "Noto Sans CJK JP", sans-serif';
+            VXDisplay.fontFamily = '"' + family + '", "' + systemFamily + '", sans-serif';
         },
 
         loadFont: function () {

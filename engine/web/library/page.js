@@ -304,9 +304,9 @@ mergeInto(LibraryManager.library, {
     },
 
     vx_identify__deps: ['$VX', '$VXDisplay'],
-    vx_identify: function (prefix, fontFamily, fontFile) {
+    vx_identify: function (prefix, fontFamily, fontFile, systemFontFamily) {
         VX.prefix = UTF8ToString(prefix);
-        VXDisplay.useFont(UTF8ToString(fontFamily), UTF8ToString(fontFile));
+        VXDisplay.useFont(UTF8ToString(fontFamily), UTF8ToString(fontFile), UTF8ToString(systemFontFamily));
     },
 
     // The part of the first package for every language, under the program's

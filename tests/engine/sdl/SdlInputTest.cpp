@@ -22,7 +22,8 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures);
+        renderer
+            = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures, TestIdentity().systemFont);
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { ++windowChanges; });
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

@@ -31,7 +31,8 @@ protected:
         files.Picture("Cards/white", 20, 20, 0xFFFFFFFF);
         files.Picture("Cards/blue", 20, 20, 0xFF0000FF);
         window = std::make_unique<SdlWindow>(TestIdentity(), 90, 160, false, nullptr);
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Files());
+        renderer
+            = std::make_unique<SdlRenderer>(*window, RendererKind::Software, files.Files(), TestIdentity().systemFont);
         frame.cameraHalfHeight = 80.0f;
     }
 

@@ -88,7 +88,8 @@ protected:
             }
         }
         ASSERT_TRUE(window) << "no Xvfb could be reached";
-        renderer = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures);
+        renderer
+            = std::make_unique<SdlRenderer>(*window, RendererKind::Software, noPictures, TestIdentity().systemFont);
         window->Show();
         input = std::make_unique<SdlInput>(*window, 90, 160, [this] { renderer->Invalidate(); });
     }
