@@ -1,6 +1,6 @@
 #include "Generator.h"
 
-#include "Assets/Scripts/LanguageSection.h"
+#include "LanguageSection.h"
 #include "CardFaces.h"
 #include "ContactSheet.h"
 #include "FocusMarks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Assets/Scripts/GameLanguages.h"
+#include "GameLanguages.h"
 #include "Canvas.h"
 #include "PictureSink.h"
 

@@ -1,7 +1,7 @@
 #include "HelpPages.h"
 
-#include "Assets/Scripts/LanguageSection.h"
-#include "Assets/Scripts/SpokenLanguage.h"
+#include "LanguageSection.h"
+#include "SpokenLanguage.h"
 #include "CardFaces.h"
 #include "CardMarks.h"
 #include "Palette.h"
