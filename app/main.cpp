@@ -1,6 +1,7 @@
 // The vellix executable: reads the command line, opens the store and the SDL
-// platform, and runs the first scene until the game or the window asks to
-// quit. Everything else lives in the game and engine libraries. Standard
+// platform, and runs the game's session on them, one frame a turn of its
+// loop, until the game or the window asks to quit. Everything else lives in
+// the game and engine libraries. Standard
 // output carries only the game's own "#####" console lines (and --help and
 // --version); every diagnostic goes to standard error.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameLanguages.h"
 #include "Canvas.h"
+#include "GameLanguages.h"
 #include "PictureSink.h"
 
 #include <filesystem>

@@ -1,4 +1,5 @@
-// vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
+// vellix-sim: runs the game's session headless from a script, or under the
+// self-play bot with --autoplay N (see SimCommandLine::Usage).
 #include "GameIdentity.h"
 #include "GameLanguages.h"
 #include "ScriptRunner.h"
