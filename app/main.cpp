@@ -1,17 +1,14 @@
 // The vellix executable: reads the command line, opens the store and the SDL
-// platform, and runs the first scene until the game or the window asks to
-// quit. Everything else lives in the game and engine libraries. Standard
+// platform, and runs the game's session on them, one frame a turn of its
+// loop, until the game or the window asks to quit. Everything else lives in
+// the game and engine libraries. Standard
 // output carries only the game's own "#####" console lines (and --help and
 // --version); every diagnostic goes to standard error.
 
-#include "GameComponents.h"
 #include "GameIdentity.h"
 #include "GameLanguages.h"
-#include "GameStart.h"
-#include "SelfPlayBot.h"
-#include "SelfPlayInput.h"
-#include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
+#include "SelfPlay/SelfPlayRun.h"
+#include "Session/GameSession.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/OptionScanner.h"
 #include "engine/core/TemplateError.h"
@@ -55,7 +52,9 @@ A value follows its option as the next word or after '=' (--lang=en).
   --renderer opengl|software  pick the renderer (default: software, which needs
                               far less memory and CPU than OpenGL without a GPU)
   --autoplay N                the self-play bot plays N matches with the pointer,
-                              writes a line per match to standard error, then quits
+                              the table checked before every frame; writes a line
+                              per match, each problem and a total to standard
+                              error, then quits (exit status 1 if a check failed)
   --                          end the options
 )";
 
@@ -134,10 +133,9 @@ std::filesystem::path ExecutablePath(const char* argv0)
     return error ? std::filesystem::absolute(argv0, error) : path;
 }
 
-engine::ApplicationOptions MakeOptions(const CommandLine& line, const engine::SdlPlatform& platform)
+engine::ApplicationOptions ScreenOptions(const engine::SdlPlatform& platform)
 {
     engine::ApplicationOptions options;
-    GameStart { line.seed, line.noAds, line.debug }.ApplyTo(options);
     options.screenWidth = platform.ScreenWidth();
     options.screenHeight = platform.ScreenHeight();
     return options;
@@ -192,23 +190,20 @@ int Run(const CommandLine& line, const engine::AppIdentity& identity, const std:
     sdlOptions.instanceSocket = engine::InstanceSocket::In(dataDir, identity);
     engine::SdlPlatform platform(sdlOptions);
 
-    // Under --autoplay the bot's hand replaces the mouse; the window's own
-    // events (closing it, above all) still come through.
-    SelfPlayBot bot({ line.seed.value_or(std::random_device {}()), line.autoplay });
-    bot.onMatch = [](const SelfPlayBot::MatchSummary& match) {
-        std::cerr << engine::Diagnostics::Prefix() << match.Line() << '\n';
-    };
-    SelfPlayInput botInput(platform.Input(), bot);
-    engine::InputSource& input = line.autoplay > 0 ? botInput : platform.Input();
-
-    engine::ComponentRegistry registry;
-    RegisterGameComponents(registry);
-    engine::Application app(engine::Platform { platform.Clock(), input, platform.Renderer(), platform.Audio(),
-                                platform.System(), store, platform.Files() },
-        registry, MakeOptions(line, platform));
-    app.Start();
-    while (app.RunFrame()) { }
-    return platform.ScreenshotFailed() ? 1 : 0;
+    std::optional<SelfPlayRun> selfPlay;
+    if (line.autoplay > 0) {
+        const std::string prefix = engine::Diagnostics::Prefix();
+        selfPlay.emplace(SelfPlayBot::Options { line.seed.value_or(std::random_device {}()), line.autoplay },
+            SelfPlayRun::Report { { std::cerr, prefix }, { std::cerr, prefix } });
+    }
+    GameSession session(engine::Platform { platform.Clock(), platform.Input(), platform.Renderer(), platform.Audio(),
+                            platform.System(), store, platform.Files() },
+        ScreenOptions(platform), { { line.seed, line.noAds, line.debug }, selfPlay ? &*selfPlay : nullptr, {} });
+    session.Start();
+    while (session.Frame()) { }
+    if (selfPlay)
+        selfPlay->ReportTotal();
+    return platform.ScreenshotFailed() || (selfPlay && selfPlay->Problems() > 0) ? 1 : 0;
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 void GameStart::ApplyTo(engine::ApplicationOptions& options) const
 {
-    options.seed = seed;
+    if (seed)
+        options.seed = seed;
     if (noAds)
         options.omitNodes.emplace_back(ReelbreakInterstitial::kTypeName);
     if (debug)

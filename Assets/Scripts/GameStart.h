@@ -12,7 +12,7 @@ struct ApplicationOptions;
 // game without the advert network (its node left out of the first scene, so
 // the advert hook stays inert), and the match's debug flag.
 struct GameStart {
-    std::optional<uint64_t> seed;
+    std::optional<uint64_t> seed; // none: the platform's own (entropy, a runner's seed)
     bool noAds = false;
     bool debug = false;
 

@@ -1,20 +1,15 @@
 // The vellix page's program: reads the page's query parameters, waits until
 // the page is prepared (one tab, the font, the first screen's pictures), then
 // opens the store and the browser platform and hands the frame loop to the
-// browser. Under ?autoplay=N the self-play bot plays on the pointer and the
-// table is audited before every frame, as in the soak; a JSON line per match
-// and a last line with the problems found go to the console.
+// browser. Under ?autoplay=N the game's self-play session plays: the bot on
+// the pointer and the table audited before every frame; a JSON line per
+// match and a last line with the problems found go to the console.
 
-#include "GameComponents.h"
 #include "GameIdentity.h"
 #include "GameLanguages.h"
-#include "GameStart.h"
-#include "MatchAudit.h"
 #include "PageOptions.h"
-#include "SelfPlayBot.h"
-#include "SelfPlayInput.h"
-#include "engine/core/Application.h"
-#include "engine/core/ComponentRegistry.h"
+#include "SelfPlay/SelfPlayRun.h"
+#include "Session/GameSession.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/TemplateError.h"
 #include "engine/web/WebBrowser.h"
@@ -22,11 +17,7 @@
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebSystem.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -61,26 +52,22 @@ public:
         : options(std::move(pageOptions))
         , store(SAVE_KEY, identity.shortName)
         , platform(identity, RESOURCE_ROOT, options.language)
-        , bot({ options.seed.value_or(std::random_device {}()), options.autoplay })
-        , botInput(platform.Input(), bot)
     {
-        RegisterGameComponents(registry);
-        engine::InputSource& input
-            = options.autoplay > 0 ? static_cast<engine::InputSource&>(botInput) : platform.Input();
-        app = std::make_unique<engine::Application>(engine::Platform { platform.Clock(), input, platform.Renderer(),
-                                                        platform.Audio(), platform.System(), store, platform.Files() },
-            registry, ApplicationOptions());
-        bot.onMatch = [this](const SelfPlayBot::MatchSummary& match) {
-            std::printf("%s\n", match.Line().c_str());
-            ++results[match.result];
-            frames += match.frames;
-        };
+        if (options.autoplay > 0)
+            selfPlay.emplace(SelfPlayBot::Options { options.seed.value_or(std::random_device {}()), options.autoplay },
+                SelfPlayRun::Report { { std::cout, "" }, { std::cerr, engine::Diagnostics::Prefix() } });
+        session
+            = std::make_unique<GameSession>(engine::Platform { platform.Clock(), platform.Input(), platform.Renderer(),
+                                                platform.Audio(), platform.System(), store, platform.Files() },
+                ApplicationOptions(),
+                GameSession::Options {
+                    { options.seed, options.noAds, options.debug }, selfPlay ? &*selfPlay : nullptr, {} });
     }
 
     void Start()
     {
-        app->Start();
-        platform.Run([this] { return Frame(); }, [this] { return app->GetScene().Time(); });
+        session->Start();
+        platform.Run([this] { return Frame(); }, [this] { return session->App().GetScene().Time(); });
     }
 
 private:
@@ -88,7 +75,6 @@ private:
     {
         engine::ApplicationOptions application;
         application.soundExtension = ".mp3";
-        GameStart { options.seed, options.noAds, options.debug }.ApplyTo(application);
         application.screenWidth = platform.ScreenWidth();
         application.screenHeight = platform.ScreenHeight();
         return application;
@@ -96,50 +82,24 @@ private:
 
     bool Frame()
     {
-        if (options.autoplay > 0)
-            Audit();
         bool goesOn = false;
         try {
-            goesOn = app->RunFrame();
+            goesOn = session->Frame();
         } catch (const std::exception& error) {
             Fail(STOPPED_FAILURE, "the game stopped: ", error);
             return false;
         }
-        if (!goesOn && options.autoplay > 0)
-            std::printf("%s\n",
-                nlohmann::json({ { "matches", bot.MatchesPlayed() }, { "results", results }, { "frames", frames },
-                                   { "problems", problems } })
-                    .dump()
-                    .c_str());
+        if (!goesOn && selfPlay)
+            selfPlay->ReportTotal();
         return goesOn;
-    }
-
-    // The table as the last frame left it; a match that no longer moves
-    // ends the game, so a run ends instead of hanging.
-    void Audit()
-    {
-        engine::Scene& scene = app->GetScene();
-        for (const std::string& problem : audit.Check(scene)) {
-            std::fprintf(stderr, "%sframe %llu: %s\n", engine::Diagnostics::Prefix().c_str(),
-                static_cast<unsigned long long>(scene.Frame()), problem.c_str());
-            ++problems;
-        }
-        if (audit.IsStuck())
-            scene.Quit();
     }
 
     const engine::AppIdentity identity = GameIdentity::Get();
     PageOptions options;
     engine::WebKeyValueStore store;
     engine::WebPlatform platform;
-    SelfPlayBot bot;
-    SelfPlayInput botInput;
-    MatchAudit audit;
-    engine::ComponentRegistry registry;
-    std::unique_ptr<engine::Application> app;
-    std::map<std::string, int> results;
-    uint64_t frames = 0;
-    int problems = 0;
+    std::optional<SelfPlayRun> selfPlay;
+    std::unique_ptr<GameSession> session;
 };
 
 PageOptions pageOptions;

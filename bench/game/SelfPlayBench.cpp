@@ -4,13 +4,13 @@
 // middle of a match (target: at most 20 us), also with the keyboard in use.
 #include "GameComponents.h"
 #include "GameManager.h"
+#include "SelfPlay/SelfPlayBot.h"
 #include "SelfPlayAutoplayer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -20,7 +20,7 @@ class BotGame {
 public:
     BotGame()
         : bot({ 1, 0 })
-        , autoplayer(bot, nullptr, std::cerr)
+        , autoplayer(bot)
     {
         RegisterGameComponents(registry);
         engine::HeadlessOptions options;

@@ -20,13 +20,36 @@ std::filesystem::path ResourceRootFor(const HeadlessOptions& options)
     return FolderFiles::BesideProgram(std::filesystem::read_symlink("/proc/self/exe", error));
 }
 
+// The application and nothing more: what a run on a registry of its own
+// plays.
+class ApplicationSession : public Session {
+public:
+    ApplicationSession(const Platform& platform, const ComponentRegistry& registry, ApplicationOptions options)
+        : app(platform, registry, std::move(options))
+    {
+    }
+
+    Application& App() override { return app; }
+    bool Frame() override { return app.RunFrame(); }
+
+private:
+    Application app;
+};
+
 } // namespace
 
 HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions options)
+    : HeadlessRun(std::move(options), [&registry](const Platform& platform, ApplicationOptions appOptions) {
+        return std::make_unique<ApplicationSession>(platform, registry, std::move(appOptions));
+    })
+{
+}
+
+HeadlessRun::HeadlessRun(HeadlessOptions options, const SessionMaker& make)
     : clock(options.frameSeconds)
     , input(options.screenWidth, options.screenHeight)
-    , audio([this] { return app ? app->GetScene().Time() : 0.0; })
-    , system([this] { return app ? app->GetScene().Time() : 0.0; })
+    , audio([this] { return session ? GetScene().Time() : 0.0; })
+    , system([this] { return session ? GetScene().Time() : 0.0; })
     , files(ResourceRootFor(options))
     , store(options.store)
 {
@@ -45,22 +68,21 @@ HeadlessRun::HeadlessRun(const ComponentRegistry& registry, HeadlessOptions opti
     appOptions.sceneOverrides = options.sceneOverrides;
     appOptions.screenWidth = options.screenWidth;
     appOptions.screenHeight = options.screenHeight;
-    app = std::make_unique<Application>(
-        Platform { clock, input, renderer, audio, system, *store, files }, registry, std::move(appOptions));
-    app->Start();
+    session = make(Platform { clock, input, renderer, audio, system, *store, files }, std::move(appOptions));
+    App().Start();
 }
 
 // reset() clears the pointer before the application is destroyed, so a
 // recorder asked for the time by a component going away reads 0 instead of
 // reaching into a half-destroyed scene.
-HeadlessRun::~HeadlessRun() { app.reset(); }
+HeadlessRun::~HeadlessRun() { session.reset(); }
 
 bool HeadlessRun::Frames(int n)
 {
     for (int i = 0; i < n && !quit; ++i) {
         if (beforeFrame)
             beforeFrame(*this);
-        quit = !app->RunFrame();
+        quit = !session->Frame();
     }
     return !quit;
 }
@@ -142,7 +164,7 @@ nlohmann::json HeadlessRun::State()
     for (const RecordingAudio::PlayRecord& play : audio.Plays())
         sounds.push_back({ { "clip", play.clip }, { "voice", play.voice }, { "time", play.time } });
     return {
-        { "frame", app->FrameCount() },
+        { "frame", App().FrameCount() },
         { "time", GetScene().Time() },
         { "components", SceneJson::Components(GetScene()) },
         { "store", store->All() },

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FolderFiles.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Session.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -39,7 +40,11 @@ struct HeadlessOptions {
 // Same seed, same calls: the same run, byte for byte.
 class HeadlessRun {
 public:
+    // The application alone, on the components of `registry`.
     HeadlessRun(const ComponentRegistry& registry, HeadlessOptions options);
+    // A session that `make` builds on the run's pieces; every frame the run
+    // advances is the session's frame.
+    HeadlessRun(HeadlessOptions options, const SessionMaker& make);
     ~HeadlessRun();
 
     // Runs n frames; answers false as soon as the game quits.
@@ -66,8 +71,8 @@ public:
     // The key is pressed in the next frame, which runs.
     bool Key(KeyPress press);
 
-    Scene& GetScene() { return app->GetScene(); }
-    Application& App() { return *app; }
+    Scene& GetScene() { return App().GetScene(); }
+    Application& App() { return session->App(); }
     ScriptedInput& Input() { return input; }
     RecordingAudio& Audio() { return audio; }
     RecordingSystem& System() { return system; }
@@ -88,7 +93,7 @@ private:
     FolderFiles files;
     std::unique_ptr<KeyValueStore> ownedStore;
     KeyValueStore* store;
-    std::unique_ptr<Application> app;
+    std::unique_ptr<Session> session;
     std::function<void(HeadlessRun&)> beforeFrame;
     bool quit = false;
 };

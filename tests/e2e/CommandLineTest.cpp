@@ -26,11 +26,12 @@ std::string ReadAll(const std::filesystem::path& file)
     return bytes.str();
 }
 
-Outcome Start(const std::string& program, const std::string& arguments)
+// `environment` holds NAME=VALUE words for the program.
+Outcome Start(const std::string& program, const std::string& arguments, const std::string& environment = "")
 {
     const TempDirectory logs("vellix-command-line");
-    const std::string command = std::string(VELLIX_BIN_DIR "/") + program + " " + arguments + " < /dev/null > "
-        + (logs.Path() / "out").string() + " 2> " + (logs.Path() / "err").string();
+    const std::string command = environment + " " + std::string(VELLIX_BIN_DIR "/") + program + " " + arguments
+        + " < /dev/null > " + (logs.Path() / "out").string() + " 2> " + (logs.Path() / "err").string();
     const int status = std::system(command.c_str());
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(logs.Path() / "out"), ReadAll(logs.Path() / "err") };
 }
@@ -70,6 +71,22 @@ TEST(CommandLine, TheGnuShapesAreTaken)
     EXPECT_EQ(game.out.rfind("vellix ", 0), 0u) << game.out;
     const Outcome runner = Start("vellix-sim", "--lang=ja --screen 720x1280 --");
     EXPECT_EQ(runner.status, 0) << runner.err;
+}
+
+// The window's --autoplay plays the game's self-play session as the runner's
+// does: the table checked before every frame, and a total at the end with
+// the problems found (here none, the screenshot ending the run first).
+TEST(CommandLine, TheGamesAutoplayEndsWithTheTotalAsTheRunnersDoes)
+{
+    const TempDirectory home("vellix-autoplay");
+    const std::string shot = (home.Path() / "shot.png").string();
+    const Outcome game = Start("vellix",
+        "--data-dir " + (home.Path() / "data").string() + " --autoplay 1 --seed 3 --screenshot " + shot
+            + " --frames 30",
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + (home.Path() / "config").string());
+    EXPECT_EQ(game.status, 0) << game.err;
+    EXPECT_NE(game.err.find("vellix: {\"frames\":0,\"matches\":0,\"problems\":0,\"results\":{}}\n"), std::string::npos)
+        << game.err;
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 //   VELLIX_FUZZ_FRAMES=1000000 VELLIX_FUZZ_SEED=1 build-asan/bin/fuzz_tests
 #include "GameComponents.h"
 #include "GameManager.h"
-#include "MatchAudit.h"
+#include "SelfPlay/MatchAudit.h"
 #include "engine/core/BoxCollider2D.h"
 #include "engine/core/Button.h"
 #include "engine/core/ComponentRegistry.h"

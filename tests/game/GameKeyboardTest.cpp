@@ -1,7 +1,7 @@
 #include "GameKeyboard.h"
 #include "DataGameRecord.h"
-#include "MatchAudit.h"
 #include "MatchFixture.h"
+#include "SelfPlay/MatchAudit.h"
 #include "engine/core/KeyboardFocus.h"
 
 namespace {

@@ -39,8 +39,9 @@ Result RunOn(const std::string& script, const ScriptRunner::Options& options, Au
 {
     std::ostringstream out;
     std::ostringstream err;
-    ScriptRunner runner(options, out, err);
-    runner.Registry().Register<DemoCounter>();
+    ScriptRunner::Options withDemo = options;
+    withDemo.session.moreComponents = [](engine::ComponentRegistry& registry) { registry.Register<DemoCounter>(); };
+    ScriptRunner runner(withDemo, out, err);
     runner.SetAutoplayer(bot);
     std::istringstream in(script);
     Result result;

@@ -1,5 +1,7 @@
 #include "SimCommandLine.h"
 
+#include "engine/core/Application.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,8 +16,11 @@ TEST(SimCommandLineTest, ReadsEveryOption)
     EXPECT_EQ(line.language, "ja");
     EXPECT_EQ(run.screenWidth, 720);
     EXPECT_EQ(run.screenHeight, 1280);
-    EXPECT_EQ(run.omitNodes, std::vector<std::string> { "ReelbreakInterstitial" });
-    EXPECT_EQ(run.sceneOverrides, R"({"MainManager": {"MainManager": {"isDebug": true}}})");
+    // The session sets them over the first scene.
+    engine::ApplicationOptions first;
+    line.runner.session.start.ApplyTo(first);
+    EXPECT_EQ(first.omitNodes, std::vector<std::string> { "ReelbreakInterstitial" });
+    EXPECT_EQ(first.sceneOverrides, R"({"MainManager": {"MainManager": {"isDebug": true}}})");
     EXPECT_EQ(line.scriptPath, "play.txt");
     EXPECT_FALSE(line.help);
 }
@@ -36,7 +41,7 @@ TEST(SimCommandLineTest, DefaultsToStandardInputAndAPortraitScreenInMemory)
     EXPECT_TRUE(line.runner.dataDirectory.empty());
     EXPECT_EQ(line.runner.run.screenWidth, 1080);
     EXPECT_EQ(line.runner.run.screenHeight, 1920);
-    EXPECT_TRUE(line.runner.run.omitNodes.empty());
+    EXPECT_FALSE(line.runner.session.start.noAds);
     EXPECT_TRUE(SimCommandLine::Parse({ "--help" }).help);
 }
 

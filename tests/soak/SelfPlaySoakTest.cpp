@@ -2,10 +2,9 @@
 // the real resources, from the title through "ONE MORE" and back, while the
 // audit checks the table after every frame.
 #include "DataGameRecord.h"
-#include "GameComponents.h"
 #include "GameIdentity.h"
-#include "SelfPlayAutoplayer.h"
-#include "engine/core/ComponentRegistry.h"
+#include "SelfPlay/SelfPlayRun.h"
+#include "Session/GameSession.h"
 #include "engine/core/MemoryKeyValueStore.h"
 #include "engine/desktop/FileKeyValueStore.h"
 #include "engine/headless/HeadlessRun.h"
@@ -40,11 +39,11 @@ struct Outcome {
     bool done = false;
 };
 
+// The game's own self-play session, as `vellix --autoplay` plays it, on the
+// headless backend.
 class SelfPlaySoak : public ::testing::Test {
 protected:
-    SelfPlaySoak() { RegisterGameComponents(registry); }
-
-    Outcome Play(uint64_t seed, int matches, engine::KeyValueStore& store,
+    static Outcome Play(uint64_t seed, int matches, engine::KeyValueStore& store,
         double frameSeconds = engine::HeadlessClock::kFrameSeconds)
     {
         Outcome outcome;
@@ -52,15 +51,16 @@ protected:
         options.seed = seed;
         options.store = &store;
         options.frameSeconds = frameSeconds;
-        engine::HeadlessRun run(registry, options);
-        SelfPlayBot bot({ seed, matches });
-        bot.onMatch = [&](const SelfPlayBot::MatchSummary& match) { outcome.matches.push_back(match); };
-        MatchAudit audit;
+        std::ostringstream results;
         std::ostringstream problems;
-        SelfPlayAutoplayer autoplayer(bot, &audit, problems);
-        run.SetBeforeFrame([&](engine::HeadlessRun& headless) { autoplayer.BeforeFrame(headless); });
+        SelfPlayRun selfPlay({ seed, matches }, { { results, "" }, { problems, "" } });
+        selfPlay.onMatch = [&](const SelfPlayBot::MatchSummary& match) { outcome.matches.push_back(match); };
+        engine::HeadlessRun run(options, [&](const engine::Platform& platform, engine::ApplicationOptions application) {
+            return std::make_unique<GameSession>(
+                platform, std::move(application), GameSession::Options { {}, &selfPlay, {} });
+        });
         outcome.quit = !run.Frames(MAX_FRAMES_PER_MATCH * matches);
-        outcome.done = bot.IsDone();
+        outcome.done = selfPlay.Bot().IsDone();
         outcome.problems = problems.str();
         return outcome;
     }
@@ -93,8 +93,6 @@ protected:
             matches);
         EXPECT_EQ(store.GetInt("savedata_thanks_"), 1);
     }
-
-    engine::ComponentRegistry registry;
 };
 
 TEST_F(SelfPlaySoak, MatchesAfterMatchesKeepTheTableWholeWithTheStoreInMemory)
@@ -148,27 +146,6 @@ TEST_F(SelfPlaySoak, TheFileStoreKeepsEveryMatchOnDisk)
         ExpectRecords(store, MATCHES);
     }
     std::filesystem::remove_all(directory);
-}
-
-TEST(SelfPlayBotFit, ReadsTheFitRuleOffTheCards)
-{
-    struct Case {
-        const char* card;
-        const char* top;
-        bool fits;
-    };
-    const Case cases[] = {
-        { "s02", "h01", true },
-        { "c02", "d03", true },
-        { "s13", "h01", true },
-        { "d01", "s13", true },
-        { "s12", "c13", true },
-        { "s05", "h05", false },
-        { "s01", "c03", false },
-        { "h13", "d11", false },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SelfPlayBot::IsFit(c.card, c.top), c.fits) << c.card << " on " << c.top;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Generator.h"
 
-#include "Assets/Scripts/LanguageSection.h"
 #include "CardFaces.h"
 #include "ContactSheet.h"
 #include "FocusMarks.h"
@@ -8,6 +7,7 @@
 #include "HouseAdvert.h"
 #include "IconSet.h"
 #include "InterfacePieces.h"
+#include "LanguageSection.h"
 #include "MusicComposer.h"
 #include "PlacingSounds.h"
 #include "ResourceList.h"

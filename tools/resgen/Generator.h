@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Assets/Scripts/GameLanguages.h"
 #include "Canvas.h"
+#include "GameLanguages.h"
 #include "PictureSink.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
 #include "HelpPages.h"
 
-#include "Assets/Scripts/LanguageSection.h"
-#include "Assets/Scripts/SpokenLanguage.h"
 #include "CardFaces.h"
 #include "CardMarks.h"
+#include "LanguageSection.h"
 #include "Palette.h"
 #include "ResourceList.h"
+#include "SpokenLanguage.h"
 #include "Svg.h"
 #include "SvgRaster.h"
 #include "TextPainter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Assets/Scripts/CardName.h"
-#include "Assets/Scripts/GameLanguages.h"
+#include "CardName.h"
+#include "GameLanguages.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include "Autoplayer.h"
 #include "FieldWatch.h"
-#include "GameComponents.h"
 #include "GameIdentity.h"
 #include "engine/core/FloatChars.h"
 #include "engine/core/JsonNesting.h"
@@ -191,7 +190,6 @@ ScriptRunner::ScriptRunner(Options options, std::ostream& out, std::ostream& err
     , out(out)
     , err(err)
 {
-    RegisterGameComponents(registry);
 }
 
 ScriptRunner::~ScriptRunner() = default;
@@ -203,7 +201,10 @@ int ScriptRunner::Run(std::istream& script)
             store = std::make_unique<engine::FileKeyValueStore>(options.dataDirectory, GameIdentity::Get());
             options.run.store = store.get();
         }
-        run = std::make_unique<engine::HeadlessRun>(registry, options.run);
+        run = std::make_unique<engine::HeadlessRun>(
+            options.run, [this](const engine::Platform& platform, engine::ApplicationOptions application) {
+                return std::make_unique<GameSession>(platform, std::move(application), options.session);
+            });
     } catch (const std::exception& error) {
         err << "vellix-sim: " << engine::Printable(error.what()) << '\n';
         return EXIT_FAILED;

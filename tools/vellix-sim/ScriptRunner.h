@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ComponentRegistry.h"
+#include "Session/GameSession.h"
 #include "engine/headless/HeadlessRun.h"
 
 #include <cstddef>
@@ -12,8 +12,9 @@
 
 class Autoplayer;
 
-// The interpreter of vellix-sim's scripts: runs the game's first scene on the
-// headless backend and carries out one command a line (frames, wait,
+// The interpreter of vellix-sim's scripts: runs the game's session on the
+// headless backend, every frame the session's, and carries out one command a
+// line (frames, wait,
 // pointer, down, up, tap, drag, click, back, key, autoplay, until, dump,
 // state), printing each dump and state as one JSON line. A class rather than the
 // executable's main so that the scenario tests drive exactly what the
@@ -32,14 +33,13 @@ public:
     struct Options {
         engine::HeadlessOptions run; // `store` is set by the runner
         std::filesystem::path dataDirectory; // empty: the store lives in memory
+        GameSession::Options session; // the start, a self-play run, a test's own components
     };
 
     // `out` receives the JSON lines, `err` the diagnostics.
     ScriptRunner(Options options, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
-    // The game's components are registered already; tests may add their own.
-    engine::ComponentRegistry& Registry() { return registry; }
     // The bot behind `autoplay on`; without one that command fails the line.
     void SetAutoplayer(Autoplayer* bot) { autoplayer = bot; }
 
@@ -74,7 +74,6 @@ private:
     Options options;
     std::ostream& out;
     std::ostream& err;
-    engine::ComponentRegistry registry;
     Autoplayer* autoplayer = nullptr;
     std::unique_ptr<engine::KeyValueStore> store;
     std::unique_ptr<engine::HeadlessRun> run;

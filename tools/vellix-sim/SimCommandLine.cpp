@@ -1,6 +1,5 @@
 #include "SimCommandLine.h"
 
-#include "AdSdkNodeName.h"
 #include "GameIdentity.h"
 
 namespace {
@@ -9,10 +8,6 @@ using engine::OptionScanner;
 using Takes = OptionScanner::Takes;
 
 constexpr int MAX_SCREEN_PIXELS = 16384;
-
-// What --debug sets over the first scene: the application controller's
-// debug flag, as the scene's own field would.
-constexpr const char* DEBUG_OVERRIDES = R"({"MainManager": {"MainManager": {"isDebug": true}}})";
 
 void ParseScreen(const std::string& text, engine::HeadlessOptions& run)
 {
@@ -59,9 +54,9 @@ SimCommandLine SimCommandLine::Parse(const std::vector<std::string>& arguments)
         } else if (option == "--screen") {
             ParseScreen(value, run);
         } else if (option == "--no-ads") {
-            run.omitNodes = { std::string(AD_SDK_NODE_NAME) };
+            line.runner.session.start.noAds = true;
         } else if (option == "--debug") {
-            run.sceneOverrides = DEBUG_OVERRIDES;
+            line.runner.session.start.debug = true;
         } else if (option == "--autoplay") {
             line.autoplayMatches = OptionScanner::WholeNumber<int>(option, value, 1);
         } else if (option == "--script") {

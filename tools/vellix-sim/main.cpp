@@ -1,7 +1,10 @@
-// vellix-sim: runs the game headless from a script (see SimCommandLine::Usage).
+// vellix-sim: runs the game's session headless from a script, or under the
+// self-play bot with --autoplay N (see SimCommandLine::Usage).
 #include "GameIdentity.h"
 #include "GameLanguages.h"
 #include "ScriptRunner.h"
+#include "SelfPlay/SelfPlayBot.h"
+#include "SelfPlay/SelfPlayRun.h"
 #include "SelfPlayAutoplayer.h"
 #include "SimCommandLine.h"
 #include "engine/core/Diagnostics.h"
@@ -9,13 +12,37 @@
 #include "engine/core/TemplateError.h"
 #include "engine/desktop/ResourceFolder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
+
+namespace {
+
+// --autoplay N: the game's own self-play session, N matches under the audit,
+// with no script. A match that no longer moves ends its game; the run goes
+// on in a new game with the next seed, so a long run still plays all of its
+// matches and reports every such match.
+int SelfPlay(const SimCommandLine& line)
+{
+    SelfPlayRun selfPlay({ line.runner.run.seed, line.autoplayMatches }, { { std::cout, "" }, { std::cerr, "" } });
+    int status = ScriptRunner::EXIT_OK;
+    for (ScriptRunner::Options options = line.runner; status == ScriptRunner::EXIT_OK && !selfPlay.Bot().IsDone();
+         ++options.run.seed) {
+        options.session.selfPlay = &selfPlay;
+        ScriptRunner runner(options, std::cout, std::cerr);
+        std::istringstream script("frames 2147483647\n");
+        status = runner.Run(script);
+        if (!selfPlay.IsStuck())
+            break;
+    }
+    selfPlay.ReportTotal();
+    return status == ScriptRunner::EXIT_OK && selfPlay.Bot().IsDone() && selfPlay.Problems() == 0
+        ? ScriptRunner::EXIT_OK
+        : ScriptRunner::EXIT_FAILED;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,41 +75,13 @@ int main(int argc, char** argv)
         }
     }
 
-    // `autoplay on` in a script plays on for ever; --autoplay N plays N
-    // matches under the audit and needs no script.
-    SelfPlayBot bot({ line.runner.run.seed, line.autoplayMatches });
-    MatchAudit audit;
-    SelfPlayAutoplayer autoplayer(bot, line.autoplayMatches > 0 ? &audit : nullptr, std::cerr);
-    std::map<std::string, int> results;
-    uint64_t frames = 0;
-    bot.onMatch = [&](const SelfPlayBot::MatchSummary& match) {
-        std::cout << match.Line() << '\n';
-        ++results[match.result];
-        frames += match.frames;
-    };
-    if (line.autoplayMatches > 0) {
-        // A match that no longer moves ends its game; the run goes on in a
-        // new game with the next seed, so a long run still plays all of its
-        // matches and reports every such match.
-        int status = ScriptRunner::EXIT_OK;
-        for (ScriptRunner::Options options = line.runner; status == ScriptRunner::EXIT_OK && !bot.IsDone();
-             ++options.run.seed) {
-            ScriptRunner runner(options, std::cout, std::cerr);
-            runner.SetAutoplayer(&autoplayer);
-            std::istringstream script("autoplay on\nframes 2147483647\n");
-            status = runner.Run(script);
-            if (!audit.IsStuck())
-                break;
-        }
-        std::cout << nlohmann::json({ { "matches", bot.MatchesPlayed() }, { "results", results }, { "frames", frames },
-                                        { "problems", autoplayer.Problems() } })
-                         .dump()
-                  << std::endl;
-        return status == ScriptRunner::EXIT_OK && bot.IsDone() && autoplayer.Problems() == 0
-            ? ScriptRunner::EXIT_OK
-            : ScriptRunner::EXIT_FAILED;
-    }
+    if (line.autoplayMatches > 0)
+        return SelfPlay(line);
 
+    // `autoplay on` in a script plays on for ever, with no audit.
+    SelfPlayBot bot({ line.runner.run.seed, 0 });
+    bot.onMatch = [](const SelfPlayBot::MatchSummary& match) { std::cout << match.Line() << '\n'; };
+    SelfPlayAutoplayer autoplayer(bot);
     ScriptRunner runner(std::move(line.runner), std::cout, std::cerr);
     runner.SetAutoplayer(&autoplayer);
     // A directory opens as a stream that reads nothing, so it is refused by
