@@ -8,11 +8,13 @@
 // them is counted by kind: pictures, sounds, and the templates and lists as
 // text.
 //
-// The service worker keeps every file of the site on the first visit but
-// the packages of the other language, which a player downloads only when the
-// game shows that language (the site's list, vellix-site.js, says which
-// those are): so a first visit is counted for each language, and the
-// targets are judged on gzip, the one every host has, for the larger one.
+// The service worker keeps every file of the site's list (vellix-site.js)
+// on the first visit but the packages of the other language, which a player
+// downloads only when the game shows that language: so a first visit is
+// counted for each language, the page's list, the worker and the files of
+// the list, and the targets are judged on gzip, the one every host has, for
+// the larger one. The install dialog's screenshots are in the site but in no
+// list: a browser fetches them only to show that dialog.
 
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -34,6 +36,7 @@ const KINDS = {
 const OTHER = { group: 'text', compressed: true };
 const PACKAGE = '.data';
 const SITE_LIST = 'vellix-site.js';
+const WORKER = 'service-worker.js';
 export const GROUPS = ['code', 'pictures', 'sounds', 'fonts', 'text'];
 
 function filesBelow(folder) {
@@ -115,12 +118,15 @@ export function measureSite(site) {
     const sum = (key) => parts.reduce((total, part) => total + part[key], 0);
     return { file: path.relative(site, file), parts, raw: sum('raw'), gzip: sum('gzip'), brotli: sum('brotli') };
   });
-  const packages = Object.values(siteList(site)?.packages ?? {});
+  const list = siteList(site);
+  const packages = Object.values(list?.packages ?? {});
   const languageOf = (file) => packages.find((entry) => entry.file === file)?.language ?? null;
   const languages = [...new Set(packages.map((entry) => entry.language).filter(Boolean))];
+  const visited = (file) => !list?.sizes || file in list.sizes || [SITE_LIST, WORKER].includes(file);
   const visits = {};
   for (const language of languages.length ? languages : ['all']) {
-    visits[language] = sumUp(files.filter((entry) => [null, language].includes(languageOf(entry.file))));
+    visits[language] = sumUp(files.filter((entry) => visited(entry.file)
+      && [null, language].includes(languageOf(entry.file))));
   }
   return { visits, files };
 }

@@ -35,6 +35,15 @@ class FontTest(TemporaryFolderTest):
         # Far smaller than the desktop's whole font.
         self.assertLess((self.folder / "fonts" / "VellixSans.woff2").stat().st_size, 100_000)
 
+    def test_keeps_only_the_glyphs_a_label_set_across_draws(self):
+        _, cut = self.cut(JAPANESE)
+        features = {record.FeatureTag for record in cut["GSUB"].table.FeatureList.FeatureRecord}
+        self.assertEqual(features & font.UNDRAWN_FEATURES, set())
+        for table in font.UNDRAWN_TABLES:
+            self.assertNotIn(table, cut)
+        # Each letter once, with few more (the font's own, such as .notdef).
+        self.assertLess(len(cut.getGlyphOrder()), len(set("".join(JAPANESE))) + 0x7F - 0x20 + 20)
+
     def test_fails_naming_a_letter_the_font_lacks_or_a_control_character(self):
         cases = {"a playing card the font has no glyph for": ("カード 🂡", "U+1F0A1"),
                  "a tab": ("BACK\tTITLE", "U+0009")}

@@ -80,6 +80,24 @@ test('judges the targets on gzip, for the language whose first visit is the larg
   }
 });
 
+test("a file in none of the site's lists, as the install dialog's screenshots, is no part of a first visit", async () => {
+  const listed = { ...SITE_LIST, sizes: Object.fromEntries(['game.wasm', 'game.js', 'icons/icon.png', 'index.html', 'random.woff2',
+    'vellix-start.data', 'vellix-start-ja.data', 'vellix-start-en.data'].map((file) => [file, 0])) };
+  await writeFile(path.join(site, 'vellix-site.js'), `self.VELLIX_SITE = ${JSON.stringify(listed)};\n`);
+  await mkdir(path.join(site, 'screenshots'));
+  await writeFile(path.join(site, 'screenshots', 'title.png'), randomBytes(50_000));
+  await writeFile(path.join(site, 'service-worker.js'), 'self.addEventListener("fetch", () => {});\n');
+  try {
+    const ja = measureSite(site).visits.ja;
+    assert.equal(ja.total.files, 9, 'the listed files, the list and the worker');
+    assert.equal(ja.groups.pictures.gzip, 5_000 + 30_000 + 40_000);
+  } finally {
+    await rm(path.join(site, 'screenshots'), { recursive: true });
+    await rm(path.join(site, 'service-worker.js'));
+    await writeFile(path.join(site, 'vellix-site.js'), SITE_LIST_SCRIPT);
+  }
+});
+
 test('a site without a list is one first visit of every file', async () => {
   const plain = await mkdtemp(path.join(tmpdir(), 'vellix-transfer-plain-'));
   try {

@@ -21,6 +21,12 @@ FONTCONFIG_PATTERN = "Noto Sans CJK JP:lang=ja:weight=80"
 RENAMED = {1: FAMILY, 3: f"{FAMILY} Regular; a subset of Noto Sans CJK JP", 4: FAMILY, 6: POSTSCRIPT_NAME}
 DROPPED_NAMES = (16, 17)  # typographic family and subfamily: the original's
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 7, 13, 14]
+# The game sets every label across, in the default forms of its letters, as
+# the desktop does (its font library applies no layout features): the
+# vertical forms and the other languages' local forms (Chinese, Korean) are
+# glyphs no label draws, and were two in five of the cut font's bytes.
+UNDRAWN_FEATURES = {"vert", "vrt2", "vkna", "vkrn", "vpal", "valt", "vhal", "vjmo", "vchw", "locl"}
+UNDRAWN_TABLES = ["vhea", "vmtx", "VORG"]
 # Every ASCII letter and sign, for texts made up later (and the space).
 ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
 
@@ -90,6 +96,8 @@ def make(texts_file, target):
         options.name_IDs = KEPT_NAMES
         options.name_languages = ["*"]
         options.font_number = face
+        options.layout_features = [name for name in options.layout_features if name not in UNDRAWN_FEATURES]
+        options.drop_tables = options.drop_tables + UNDRAWN_TABLES
         with subset.load_font(str(font_file), options) as font:
             subsetter = subset.Subsetter(options)
             subsetter.populate(text="".join(characters))
