@@ -11,15 +11,11 @@
 // ../README.md).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { startServer, launchBrowser, phoneViewport, waitForPopup, hidePage, showPage, currentEngine }
     from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
-import { GameTabs, until, actUntil, fakeVisibility, wait } from './pages.mjs';
+import { GameTabs, SITE, until, actUntil, fakeVisibility, wait } from './pages.mjs';
 
-const site = process.env.VELLIX_SITE
-    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 const engine = currentEngine();
 const PHONE = phoneViewport();
 const at = worldToPage(PHONE);
@@ -36,7 +32,7 @@ let server;
 let launched;
 let tabs;
 before(async () => {
-    server = await startServer({ root: site });
+    server = await startServer({ root: SITE });
     launched = await launchBrowser();
     tabs = new GameTabs(launched.browser, server);
 });

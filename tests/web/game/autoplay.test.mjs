@@ -4,12 +4,9 @@
 // per match and the total.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { startServer, launchBrowser, openPhonePage } from '../harness/index.mjs';
+import { SITE } from './pages.mjs';
 
-const site = process.env.VELLIX_SITE
-    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 const MATCHES = 3;
 // Three matches take two to four minutes of real time, on two cores too;
 // past this the run is stuck, and the page's state says where.
@@ -27,7 +24,7 @@ async function waitForTotal(page, log) {
 }
 
 test(`the bot plays ${MATCHES} whole matches with no problem`, { timeout: 600000 }, async () => {
-    const server = await startServer({ root: site });
+    const server = await startServer({ root: SITE });
     const launched = await launchBrowser();
     try {
         const { page, log } = await openPhonePage(launched.browser);

@@ -5,14 +5,11 @@
 // share sheet, ...) is app.test.mjs.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { startServer, launchBrowser, openPhonePage, phoneViewport, TouchScreen, Screenshot, historyBack, hidePage, showPage,
-    currentEngine } from '../harness/index.mjs';
+import { startServer, launchBrowser, phoneViewport, Screenshot, historyBack, hidePage, showPage, currentEngine }
+    from '../harness/index.mjs';
 import { worldToPage, looks } from './world.mjs';
+import { GameTabs, SITE, until, actUntil, wait } from './pages.mjs';
 
-const site = process.env.VELLIX_SITE
-    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 const engine = currentEngine();
 const PHONE = phoneViewport();
 const at = worldToPage(PHONE);
@@ -30,70 +27,31 @@ const STOCK_BACK = at(420, -720);
 const ROW = [-225, -75, 75, 225];
 const PILES = [-120, 120];
 const CARD_EDGE = 55;
-const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // How long the game's save notice shows (SaveNotice).
 const SAVE_NOTICE_SECONDS = 6;
 
 let server;
 let launched;
+let tabs;
 before(async () => {
-    server = await startServer({ root: site });
+    server = await startServer({ root: SITE });
     launched = await launchBrowser();
+    tabs = new GameTabs(launched.browser, server);
 });
 after(async () => {
     await launched.close();
     await server.close();
 });
 
-// A new tab of the one browser (its storage, locks and service worker
-// carry over between tests), with its console log and a finger.
-async function newTab() {
-    const { page, log } = await openPhonePage(launched.browser);
-    page.log = log;
-    page.touch = await TouchScreen.attach(page);
-    return page;
-}
+// Tabs of the one browser (its storage, locks and service worker carry
+// over between tests), each with its console log and a finger.
+const newTab = () => tabs.open();
+const open = (page, query = '') => tabs.start(page, query);
+const withPage = (run) => tabs.with({}, run);
 const shot = (page) => Screenshot.take(page);
 const tap = (page, x, y) => page.touch.tap(x, y);
 const drag = (page, x1, y1, x2, y2) => page.touch.drag([x1, y1], [x2, y2]);
-
-async function open(page, query = '') {
-    await page.goto(new URL(query, server.url).href);
-    await page.waitForFunction(() => window.Module && Module.frameCount > 20, { timeout: 30000 });
-}
-
-// Takes screenshots until `seen` holds for one (the game moves in real time).
-async function until(page, seen, what, tries = 100) {
-    for (let i = 0; i < tries; i++) {
-        const picture = await shot(page);
-        if (seen(picture)) return picture;
-        await wait(100);
-    }
-    assert.fail(`never saw ${what}`);
-}
-
-async function tapUntil(page, point, seen, what) {
-    for (let i = 0; i < 20; i++) {
-        await tap(page, point.x, point.y);
-        for (let j = 0; j < 8; j++) {
-            await wait(100);
-            if (seen(await shot(page))) return;
-        }
-    }
-    if (process.env.VELLIX_TEST_SHOTS) await page.screenshot({ path: `${process.env.VELLIX_TEST_SHOTS}/failed.png` });
-    assert.fail(`tapping never showed ${what}`);
-}
-
-// Each test's pages close whatever happens: an open page holds the game's
-// one-tab lock, and the next test would wait for it.
-async function withPage(run) {
-    const page = await newTab();
-    try {
-        await run(page);
-    } finally {
-        if (!page.isClosed()) await page.close();
-    }
-}
+const tapUntil = (page, point, seen, what) => actUntil(page, () => tap(page, point.x, point.y), seen, what);
 
 const pileFace = (p, x) => looks.cardFace(p.at(at(x + CARD_EDGE, 0).x, at(x + CARD_EDGE, 0).y));
 const putOutTheOpeningCards = (page) =>

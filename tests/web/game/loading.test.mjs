@@ -6,16 +6,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { startServer, launchBrowser, openPhonePage, currentEngine } from '../harness/index.mjs';
+import { SITE } from './pages.mjs';
 
-const site = process.env.VELLIX_SITE
-    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 const BROKEN_NOTE = ['Vellix のファイルを読み込めません。', 'Vellix cannot load its files.'];
 
 let server;
 before(async () => {
-    server = await startServer({ root: site });
+    server = await startServer({ root: SITE });
 });
 after(() => server.close());
 
@@ -71,7 +69,7 @@ function damage(page, file, body) {
     }, file, body);
 }
 
-const siteSize = (file) => import('node:fs').then((fs) => fs.statSync(path.join(site, file)).size);
+const siteSize = (file) => import('node:fs').then((fs) => fs.statSync(path.join(SITE, file)).size);
 
 test('the title\'s first frame needs only the first screen\'s packages, in the page\'s language', {
     skip: currentEngine().lacks('requestInterception'),

@@ -2,7 +2,13 @@
 // log and a finger, opened on the site, with waits for what the screen
 // shows (the game moves in real time, so a test looks until it sees).
 import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { openPhonePage, TouchScreen, Screenshot } from '../harness/index.mjs';
+
+// The site under test: $VELLIX_SITE, else the one scripts/web.sh builds.
+export const SITE = process.env.VELLIX_SITE
+    || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/web/site');
 
 export const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -63,6 +69,7 @@ export async function actUntil(page, act, seen, what) {
             if (seen(await Screenshot.take(page))) return;
         }
     }
+    if (process.env.VELLIX_TEST_SHOTS) await page.screenshot({ path: `${process.env.VELLIX_TEST_SHOTS}/failed.png` });
     assert.fail(`${what} never showed`);
 }
 

@@ -14,9 +14,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { startServer, launchBrowser, startXvfb } from '../harness/index.mjs';
+import { SITE } from './pages.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
-const site = process.env.VELLIX_SITE || path.join(root, 'build/web/site');
 const desktop = process.env.VELLIX_DESKTOP || path.join(root, 'build/release/bin/vellix');
 // Xvfb's default screen: the desktop window is 85 % of its height, 9:16.
 const WINDOW = { width: 489, height: 870 };
@@ -53,7 +53,7 @@ test('the browser draws the title on the pixels the desktop draws it on', { time
     const desktopFrame = PNG.sync.read(fs.readFileSync(path.join(work, 'desktop.png')));
     assert.deepEqual([desktopFrame.width, desktopFrame.height], [WINDOW.width, WINDOW.height]);
 
-    const server = await startServer({ root: site });
+    const server = await startServer({ root: SITE });
     const launched = await launchBrowser({ deviceScaleFactor: 1 });
     let webFrame;
     try {
